@@ -1,0 +1,54 @@
+# Helpers that give every target of ours the same warnings and sanitizer flags.
+
+set(NS_WARNINGS -Wall -Wextra -Werror)
+if(NS_SANITIZE)
+  set(NS_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
+
+function(ns_apply_flags target)
+  target_compile_options(${target} PRIVATE ${NS_WARNINGS} ${NS_SANITIZER_FLAGS})
+  target_link_options(${target} PRIVATE ${NS_SANITIZER_FLAGS})
+endfunction()
+
+# ns_library(name SOURCES ... DEPS ...): a static library of ours rooted at the source tree, so
+# includes read "engine/core/GameObject.h" or "game/battle/GameManager.h".
+function(ns_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  ns_apply_flags(${name})
+  if(NS_SANITIZE)
+    target_link_options(${name} INTERFACE ${NS_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# ns_test(name SOURCES ... DEPS ...): one GoogleTest executable, its cases registered with CTest.
+function(ns_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    NS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    NS_BUILD_ASSETS="${NS_ASSETS_OUT}")
+  ns_apply_flags(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# ns_bench(name SOURCES ... DEPS ...): one Google Benchmark program (run by hand, never by ctest).
+function(ns_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE NS_BUILD_ASSETS="${NS_ASSETS_OUT}")
+  ns_apply_flags(${name})
+endfunction()
+
+# Adds each listed sub-folder that has a CMakeLists.txt (modules land one at a time).
+macro(ns_add_modules)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endmacro()
