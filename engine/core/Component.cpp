@@ -1,0 +1,74 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return gameObject_ && gameObject_->activeInHierarchy() && enabledSelf();
+}
+
+Behaviour::~Behaviour() {
+    if (GameObject* o = owner()) {
+        o->world().scheduler().CancelInvokes(this, nullptr);
+        o->world().scheduler().StopRoutines(this);
+    }
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (owner()) owner()->world().OnBehaviourEnabledChanged(*this);
+}
+
+void Behaviour::AddInvoke(MethodKey key, float seconds, std::function<void()> call) {
+    gameObject().world().scheduler().AddInvoke(this, key, Time::timeAsDouble() + seconds, std::move(call));
+}
+
+void Behaviour::CancelInvokeKey(MethodKey key) {
+    gameObject().world().scheduler().CancelInvokes(this, &key);
+}
+
+void Behaviour::CancelInvoke() {
+    gameObject().world().scheduler().CancelInvokes(this, nullptr);
+}
+
+bool Behaviour::IsInvokingKey(MethodKey key) const {
+    return gameObject().world().scheduler().IsInvoking(this, &key);
+}
+
+bool Behaviour::IsInvoking() const {
+    return gameObject().world().scheduler().IsInvoking(this, nullptr);
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("routine not started: \"" + name() + "\" is inactive");
+        return {};
+    }
+    return gameObject().world().scheduler().StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    gameObject().world().scheduler().StopRoutine(this, handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    gameObject().world().scheduler().StopRoutines(this);
+}
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/MethodKey.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+class Fields;
+
+// A piece of behaviour or data on a game object. Hooks run only while the object is active (and,
+// for a Behaviour, enabled): Awake once when first active, OnEnable, Start once before the first
+// update, the updates, OnDisable, OnDestroy.
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    // Reads the component's own fields from a template; references resolve after the copy is built.
+    virtual void ReadFields(const Fields&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}
+    virtual void FixedUpdate(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    // True while the hooks run: the object is active in the hierarchy and the component enabled.
+    bool isActiveAndEnabled() const;
+    virtual bool enabledSelf() const { return true; }
+
+  protected:
+    // Null only for a component not yet attached to an object.
+    GameObject* owner() const { return gameObject_; }
+
+  private:
+    friend class World;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool pendingStart_ = false;
+    int liveIndex_ = -1;  // position in the world's update list
+};
+
+// A component that can be switched off, and that can schedule delayed calls and step routines.
+class Behaviour : public Component {
+  public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool enabledSelf() const override { return enabled_; }
+
+    // Delayed calls run on frame time, also while the object is inactive or back in a pool.
+    template <class T>
+    void Invoke(void (T::*method)(), float seconds) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        T* self = static_cast<T*>(this);
+        AddInvoke(MethodKey::Of(method), seconds, [self, method] { (self->*method)(); });
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelInvokeKey(MethodKey::Of(method));
+    }
+    void CancelInvoke();
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return IsInvokingKey(MethodKey::Of(method));
+    }
+    bool IsInvoking() const;
+
+    // Runs the routine's first segment at once; it stops with this host's object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+  private:
+    void AddInvoke(MethodKey key, float seconds, std::function<void()> call);
+    void CancelInvokeKey(MethodKey key);
+    bool IsInvokingKey(MethodKey key) const;
+
+    bool enabled_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace {
+TransformFactory& RectFactory() {
+    static TransformFactory factory = nullptr;
+    return factory;
+}
+}  // namespace
+
+void SetRectTransformFactory(TransformFactory factory) {
+    RectFactory() = factory;
+}
+
+GameObject::GameObject(World& world, std::string name, TransformKind kind)
+    : world_(&world), name_(std::move(name)) {
+    if (kind == TransformKind::Rect && RectFactory()) {
+        transform_ = RectFactory()(*this);
+    } else {
+        transform_ = std::make_unique<Transform>(*this);
+    }
+}
+
+GameObject::~GameObject() {
+    // Components go first, while the object they point at is still whole.
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
+    return Application::Current().world().CreateObject(std::move(name), parent, kind);
+}
+
+void GameObject::SetLayer(int layer) {
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy_;
+    activeSelf_ = active;
+    world_->OnHierarchyChanged(*this, was);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    world_->OnComponentAdded(c);
+}
+
+void Destroy(GameObject* object) {
+    if (object) object->world().Destroy(object);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform().parent()) object->transform().SetParent(nullptr, true);
+    object->dontDestroyOnLoad_ = true;
+}
+
+}  // namespace eng

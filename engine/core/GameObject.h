@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+
+enum class TransformKind { Plain, Rect };
+
+// An object in the scene: a name, tag, layer, active flag, a transform and its components.
+// Created with GameObject::Create or eng::Instantiate, owned by the world, removed by eng::Destroy
+// at the end of the frame.
+class GameObject final : public Object {
+  public:
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              TransformKind kind = TransformKind::Plain);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool isDestroying() const { return destroying_; }
+
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+    // For factories that build a component by type name.
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children()) {
+            if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_.get(); t; t = t->parent()) {
+            if (T* c = t->gameObject().GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Keeps this object (made a root object) when the next scene activates.
+    bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+
+  private:
+    friend class World;
+    friend class Transform;
+    friend void DontDestroyOnLoad(GameObject* object);
+    GameObject(World& world, std::string name, TransformKind kind);
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (Transform* child : transform_->children())
+            child->gameObject().CollectInChildren(out, includeInactive);
+    }
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    bool dontDestroyOnLoad_ = false;
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys the object and its children at the end of the frame (after OnDisable and OnDestroy).
+void Destroy(GameObject* object);
+void DontDestroyOnLoad(GameObject* object);
+
+// The factory for RectTransform lives with the UI; it registers itself here.
+using TransformFactory = std::unique_ptr<Transform> (*)(GameObject&);
+void SetRectTransformFactory(TransformFactory factory);
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2D Affine2D::Inverse() const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {};
+    float inv = 1.0f / det;
+    Affine2D r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+namespace {
+Affine2D LocalMatrix(Vec3 pos, float degrees, Vec3 scale) {
+    float rad = degrees * kDeg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
+}
+}  // namespace
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    ++changeStamp_;
+    if (!dirty_) {
+        dirty_ = true;
+    }
+    for (Transform* child : children_)
+        child->MarkDirty();
+    OnTransformChanged();
+}
+
+const Affine2D& Transform::LocalToWorld() const {
+    if (dirty_) {
+        Affine2D local = LocalMatrix(localPosition_, localEuler_.z, localScale_);
+        world_ = parent_ ? parent_->LocalToWorld() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Vec3 Transform::position() const {
+    const Affine2D& m = LocalToWorld();
+    float z = localPosition_.z;
+    for (Transform* p = parent_; p; p = p->parent_)
+        z += p->localPosition_.z;
+    return {m.tx, m.ty, z};
+}
+
+void Transform::SetPosition(Vec3 p) {
+    if (!parent_) {
+        SetLocalPosition(p);
+        return;
+    }
+    Vec2 local = parent_->LocalToWorld().Inverse().Apply(p.xy());
+    SetLocalPosition({local.x, local.y, p.z - parent_->position().z});
+}
+
+Vec3 Transform::eulerAngles() const {
+    Vec3 e = localEuler_;
+    for (Transform* p = parent_; p; p = p->parent_)
+        e += p->localEuler_;
+    e.z = std::fmod(e.z, 360.0f);
+    if (e.z < 0) e.z += 360.0f;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vec3 e) {
+    Vec3 parentEuler = parent_ ? parent_->eulerAngles() : Vec3{};
+    SetLocalEulerAngles(e - parentEuler);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) {
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    }
+    return s;
+}
+
+Vec2 Transform::right() const {
+    return LocalToWorld().ApplyVector({1, 0}).Normalized();
+}
+Vec2 Transform::up() const {
+    return LocalToWorld().ApplyVector({0, 1}).Normalized();
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return t;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->children_) {
+            if (child->gameObject().name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+    OnTransformChanged();
+}
+
+void Transform::Detach() {
+    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
+    std::erase(list, this);
+    parent_ = nullptr;
+}
+
+void Transform::Attach(Transform* parent, std::size_t index) {
+    parent_ = parent;
+    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
+    index = std::min(index, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    Vec3 worldPos = position();
+    Vec3 worldEuler = eulerAngles();
+    Vec3 worldScale = lossyScale();
+    bool wasActive = gameObject_->activeInHierarchy();
+    Detach();
+    Attach(parent, parent ? parent->children_.size() : gameObject_->world().roots().size());
+    if (worldPositionStays) {
+        Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
+        auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)};
+        localEuler_ = worldEuler - (parent ? parent->eulerAngles() : Vec3{});
+        dirty_ = true;
+        SetPosition(worldPos);
+    } else {
+        MarkDirty();
+    }
+    gameObject_->world().OnHierarchyChanged(*gameObject_, wasActive);
+}
+
+void Transform::ReadFields(const Fields& fields) {
+    fields.Get("position", localPosition_);
+    float degrees = 0;
+    if (fields.Has("rotation") && fields.json()["rotation"].is_number()) {
+        if (fields.Get("rotation", degrees)) localEuler_ = {0, 0, degrees};
+    } else {
+        fields.Get("rotation", localEuler_);
+    }
+    float uniform = 1;
+    if (fields.Has("scale") && fields.json()["scale"].is_number()) {
+        if (fields.Get("scale", uniform)) localScale_ = {uniform, uniform, uniform};
+    } else {
+        fields.Get("scale", localScale_);
+    }
+    MarkDirty();
+}
+
+}  // namespace eng

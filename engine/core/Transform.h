@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+class Fields;
+
+// 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2D operator*(const Affine2D& o) const;
+    Affine2D Inverse() const;
+};
+
+// Position, rotation (degrees about z; x and y are kept for callers but do not rotate) and scale
+// of a game object relative to its parent, and its place among its siblings.
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+    virtual ~Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e);
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(Vec3 e);
+    Vec3 lossyScale() const;
+    Vec2 right() const;
+    Vec2 up() const;
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    const Affine2D& LocalToWorld() const;
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* root();
+    // Path of child names separated by "/", relative to this transform; null when not found.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() {
+        SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0) - 1);
+    }
+
+    // Grows whenever this transform's world placement may have changed (physics syncs from it).
+    std::uint64_t changeStamp() const { return changeStamp_; }
+
+    // Template fields ("transform" or "rect" objects of a template).
+    virtual void ReadFields(const Fields& fields);
+
+  protected:
+    void MarkDirty();
+    virtual void OnTransformChanged() {}
+
+  private:
+    friend class GameObject;
+    friend class World;
+    void Detach();
+    void Attach(Transform* parent, std::size_t index);
+
+    GameObject* gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Affine2D world_{};
+    mutable bool dirty_ = true;
+    std::uint64_t changeStamp_ = 0;
+};
+
+}  // namespace eng
