@@ -172,33 +172,33 @@ void ReadNotes(Line& line, const Timing& timing, Recipe& recipe) {
 
 // Built-in drum sounds for step patterns.
 Voice DrumVoice(const Line& line, const std::string& kind) {
-    Voice v;
-    if (kind == "kick") {
-        v.wave = Wave::Sine;
-        v.frequency = 150.0f;
-        v.frequencyTo = 42.0f;
-        v.duration = 0.16f;
-        v.volume = 0.9f;
-        v.envelope = {0.002f, 0.12f, 0.2f, 0.03f};
-    } else if (kind == "snare") {
-        v.wave = Wave::Noise;
-        v.filter = Filter::LowPass;
-        v.cutoff = 6000.0f;
-        v.cutoffTo = 2500.0f;
-        v.duration = 0.14f;
-        v.volume = 0.55f;
-        v.envelope = {0.002f, 0.08f, 0.25f, 0.05f};
-    } else if (kind == "hat") {
-        v.wave = Wave::Noise;
-        v.filter = Filter::HighPass;
-        v.cutoff = 7000.0f;
-        v.duration = 0.045f;
-        v.volume = 0.3f;
-        v.envelope = {0.001f, 0.02f, 0.3f, 0.02f};
-    } else {
-        Fail(line, "unknown drum " + kind);
-    }
-    return v;
+    static const std::map<std::string, Voice> drums = [] {
+        Voice kick;
+        kick.frequency = 150.0f;
+        kick.frequencyTo = 42.0f;
+        kick.duration = 0.16f;
+        kick.volume = 0.9f;
+        kick.envelope = {0.002f, 0.12f, 0.2f, 0.03f};
+        Voice snare;
+        snare.wave = Wave::Noise;
+        snare.filter = Filter::LowPass;
+        snare.cutoff = 6000.0f;
+        snare.cutoffTo = 2500.0f;
+        snare.duration = 0.14f;
+        snare.volume = 0.55f;
+        snare.envelope = {0.002f, 0.08f, 0.25f, 0.05f};
+        Voice hat = snare;
+        hat.filter = Filter::HighPass;
+        hat.cutoff = 7000.0f;
+        hat.cutoffTo = 0.0f;
+        hat.duration = 0.045f;
+        hat.volume = 0.3f;
+        hat.envelope = {0.001f, 0.02f, 0.3f, 0.02f};
+        return std::map<std::string, Voice>{{"kick", kick}, {"snare", snare}, {"hat", hat}};
+    }();
+    auto it = drums.find(kind);
+    if (it == drums.end()) Fail(line, "unknown drum " + kind);
+    return it->second;
 }
 
 void ReadBeat(Line& line, const Timing& timing, Recipe& recipe) {
