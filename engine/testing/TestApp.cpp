@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/resources/Resources.h"
-#include "engine/resources/SceneManager.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/system/Random.h"
 
 namespace eng::testing {

@@ -1,0 +1,20 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/resources/SceneManager.h"
+
+namespace eng {
+
+void RegisterEngineComponents() {
+    // Each engine module registers its component types here.
+}
+
+std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
+    (void)options;
+    RegisterEngineComponents();
+    auto app = std::make_unique<Application>();
+    app->AddModule(std::make_unique<SceneManager>());
+    // Each engine module installs itself here (physics, UI events, tweens, rendering, audio).
+    return app;
+}
+
+}  // namespace eng
