@@ -30,11 +30,10 @@ int LogCapture::Count(std::string_view fragment) const {
 }
 
 TestApp::TestApp(std::filesystem::path assetRoot, std::uint32_t seed)
-    : app_(std::make_unique<Application>()) {
+    : app_(CreateApplication(RuntimeOptions{.headless = true})) {
     Random::Seed(seed);
     if (!assetRoot.empty()) Resources::SetRoot(std::move(assetRoot));
     Resources::ClearCache();
-    app_->AddModule(std::make_unique<SceneManager>());
 }
 
 TestApp::~TestApp() = default;
