@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestApp.h"
+
+using eng::GameObject;
+using Log = std::vector<std::string>;
+
+namespace {
+
+Log Only(const Log& log, const std::string& hook) {
+    Log out;
+    for (const auto& l : log) {
+        if (l.find(hook) != std::string::npos) out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheFrame) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>(&log, "a");
+    // Awake and OnEnable run inside AddComponent; Start only once the frame comes round.
+    EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable"}));
+    app.StepFrames(1, 0.02f);
+    EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+
+    log.clear();
+    go->SetActive(false);
+    app.StepFrames(1, 0.02f);
+    go->SetActive(true);
+    EXPECT_EQ(log, (Log{"a:OnDisable", "a:OnEnable"}));  // no second Awake or Start
+}
+
+TEST(Lifecycle, InactiveObjectGetsNoCallbacksAndAwakesOnFirstActivation) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->AddComponent<Recorder>(&log, "c");
+    app.StepFrames(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    app.StepFrames(1);
+    EXPECT_EQ(log.front(), "c:Awake");
+    EXPECT_EQ(Only(log, "Start").size(), 1u);
+}
+
+TEST(Lifecycle, DisabledBehaviourSkipsUpdatesButStillAwakes) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>(&log, "a");
+    r->SetEnabled(false);
+    app.StepFrames(2);
+    EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "a:OnDisable"}));
+    r->SetEnabled(true);
+    app.StepFrames(1);
+    EXPECT_EQ(Only(log, "Start"), (Log{"a:Start"}));
+    EXPECT_EQ(Only(log, ":Update"), (Log{"a:Update"}));
+}
+
+TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    parent->AddComponent<Recorder>(&log, "p");
+    child->AddComponent<Recorder>(&log, "c");
+    app.StepFrames(1);
+    eng::Weak<GameObject> weakChild(child);
+
+    struct Killer : eng::Behaviour {
+        GameObject* target = nullptr;
+        void Update(float) override { eng::Destroy(target); }
+    };
+    auto* killer = GameObject::Create("Killer")->AddComponent<Killer>();
+    killer->target = parent;
+    log.clear();
+    app.StepFrames(1);
+    // The doomed objects still ran their LateUpdate of that frame, then went down with their hooks.
+    EXPECT_EQ(Only(log, "LateUpdate").size(), 2u);
+    EXPECT_EQ(Only(log, "OnDisable").size(), 2u);
+    EXPECT_EQ(Only(log, "OnDestroy").size(), 2u);
+    EXPECT_EQ(weakChild.Get(), nullptr);
+}
+
+TEST(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    eng::testing::LogCapture capture;
+    struct Thrower : eng::Behaviour {
+        void Update(float) override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("Bad")->AddComponent<Thrower>();
+    GameObject::Create("Good")->AddComponent<Recorder>(&log, "g");
+    app.StepFrames(1);
+    EXPECT_TRUE(capture.Contains("exception in Update on \"Bad\": boom"));
+    EXPECT_EQ(Only(log, "LateUpdate").size(), 1u);
+}
+
+TEST(Lifecycle, FixedStepsFollowTheAccumulatorWithAtMostFivePerFrame) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject::Create("A")->AddComponent<Recorder>(&log, "a");
+    struct Case {
+        float frame;
+        int frames;
+        std::size_t steps;
+    };
+    for (const Case& c :
+         {Case{1.0f / 60, 60, 50}, Case{0.02f, 10, 10}, Case{0.5f, 2, 10}, Case{0.01f, 4, 2}}) {
+        app.StepFrames(1, 0.02f);  // gets Start out of the way
+        log.clear();
+        app.StepFrames(c.frames, c.frame);
+        EXPECT_EQ(Only(log, "FixedUpdate").size(), c.steps) << "frame " << c.frame << " x" << c.frames;
+    }
+}
+
+TEST(Lifecycle, FindObjectOfTypeSeesOnlyActiveObjects) {
+    Log log;  // outlives the app, whose teardown still runs hooks
+    eng::testing::TestApp app;
+    GameObject* a = GameObject::Create("A");
+    auto* r = a->AddComponent<Recorder>(&log, "a");
+    EXPECT_EQ(app.app().world().FindObjectOfType<Recorder>(), r);
+    a->SetActive(false);
+    EXPECT_EQ(app.app().world().FindObjectOfType<Recorder>(), nullptr);
+}
