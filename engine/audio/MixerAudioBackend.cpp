@@ -1,0 +1,105 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/system/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kInitialChannels = 16;
+
+int MixerVolume(float volume, bool mute) {
+    return mute ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+}
+
+MixerAudioBackend::MixerAudioBackend() {
+    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::Prepare(const AudioClip& clip) {
+    if (clip.DecodedBy(*this)) return;
+    const std::string& bytes = clip.bytes();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+        Log::Error("audio clip \"" + clip.name() + "\" cannot be decoded: " + Mix_GetError());
+        return;
+    }
+    clip.SetDecoded(*this, std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk));
+}
+
+AudioBackend::VoiceId MixerAudioBackend::Play(const AudioClip& clip, const PlaySettings& settings) {
+    Prepare(clip);
+    auto chunk = std::static_pointer_cast<Mix_Chunk>(clip.DecodedBy(*this));
+    if (!chunk) return 0;
+    const int channel = FreeChannel();
+    // The volume goes on the channel before it starts, so a muted sound never blips.
+    Mix_Volume(channel, MixerVolume(settings.volume, settings.mute));
+    if (Mix_PlayChannel(channel, chunk.get(), settings.loop ? -1 : 0) < 0) {
+        Log::Error("audio clip \"" + clip.name() + "\" cannot be played: " + Mix_GetError());
+        return 0;
+    }
+    const VoiceId voice = NewVoiceId();
+    channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume, bool mute) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume, mute));
+}
+
+bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
+    return ChannelOf(voice) >= 0;
+}
+
+int MixerAudioBackend::ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    for (std::size_t c = 0; c < channelVoice_.size(); ++c) {
+        if (channelVoice_[c] == voice) return Mix_Playing(static_cast<int>(c)) ? static_cast<int>(c) : -1;
+    }
+    return -1;
+}
+
+int MixerAudioBackend::FreeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        // Every channel is busy: double them rather than cut a sound off.
+        channel = static_cast<int>(channelVoice_.size());
+        channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel * 2)), 0);
+    }
+    return channel;
+}
+
+}  // namespace eng
