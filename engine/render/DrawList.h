@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Sprite;
+class Font;
+
+// Screen space, used by every command below: logical pixels (Device::ScreenWidth() x
+// ScreenHeight(), 720 x 1280 on a phone-shaped window), origin at the lower-left corner, y up.
+// Texture coordinates are 0..1 over the sprite's image, (0, 0) at its lower-left corner.
+
+struct DrawVertex {
+    Vec2 position;  // screen pixels
+    Vec2 uv;
+};
+
+enum class TextAnchor : int {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
+};
+
+// One image drawn into a rectangle of some local space (a world transform through the camera, a
+// RectTransform through its canvas) that `toScreen` maps to screen pixels.
+struct SpriteDraw {
+    std::shared_ptr<const Sprite> sprite;
+    Rect rect;                     // local units
+    Affine2D toScreen;             // local units -> screen pixels
+    Rect uv{0, 0, 1, 1};           // part of the image shown in `rect` (fills, slices)
+    Color color = Color::White();  // multiplies the image, alpha included
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// A block of text laid out in `rect` (local units, font size in the same units) and mapped to the
+// screen through `toScreen`; glyphs are rasterised at the size they have on screen.
+struct TextDraw {
+    std::shared_ptr<const Font> font;
+    float fontSize = 14;
+    std::string text;  // UTF-8; '\n' starts a new line
+    Color color = Color::Black();
+    Rect rect;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;  // break lines at rect.width; else lines run past it
+    float lineSpacing = 1;
+    Affine2D toScreen;
+};
+
+enum class DrawKind : int { Sprite = 0, Fill = 1, Mesh = 2, Text = 3 };
+
+// One recorded command. The geometry of sprites, fills and meshes is in the list's vertex and index
+// buffers; `bounds` is its screen bounding box (also for text: the layout rectangle on screen).
+struct DrawCommand {
+    DrawKind kind = DrawKind::Sprite;
+    std::shared_ptr<const Sprite> sprite;  // null for fills (and for text)
+    Color color = Color::White();
+    std::uint32_t firstVertex = 0, vertexCount = 0;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+    int textIndex = -1;        // into texts(), for DrawKind::Text
+    std::optional<Rect> clip;  // screen pixels; drawing outside is cut off
+    Rect bounds;
+    bool flipX = false, flipY = false;
+    // Who drew it, for tests and debugging: the component, its sorting layer index and order.
+    Weak<const Object> source;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+// What one frame draws, in order, in screen space. The renderer fills it with the world's sprites,
+// then hands it to each pass (the UI adds its canvases), then a backend draws or records it.
+class DrawList {
+  public:
+    void Clear();
+
+    Color clearColor = Color::Black();
+
+    // Tags the commands added next with where they came from (reset by Clear).
+    void SetSource(const Object* source, int sortingLayer = 0, int sortingOrder = 0);
+
+    // Clipping: the pushed rectangle is intersected with the one already in force.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    const std::optional<Rect>& currentClip() const { return clip_; }
+
+    void DrawSprite(const SpriteDraw& draw);
+    // Triangles of one image (radial fills and the like); positions in screen pixels.
+    void DrawMesh(std::shared_ptr<const Sprite> sprite, std::span<const DrawVertex> vertices,
+                  std::span<const std::uint32_t> indices, Color color);
+    void FillRect(const Rect& rect, const Affine2D& toScreen, Color color);
+    void FillRect(const Rect& screenRect, Color color) { FillRect(screenRect, Affine2D{}, color); }
+    void DrawText(const TextDraw& draw);
+
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<DrawVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<TextDraw>& texts() const { return texts_; }
+
+    // For tests: the commands whose bounds hold the point, in draw order (the last is on top).
+    std::vector<const DrawCommand*> At(Vec2 screenPoint) const;
+    // For tests: the first command drawing a sprite of that name, or null.
+    const DrawCommand* FindSprite(std::string_view spriteName) const;
+
+  private:
+    DrawCommand& Begin(DrawKind kind);
+    void AddQuad(DrawCommand& command, const Rect& rect, const Affine2D& toScreen, const Rect& uv);
+
+    std::vector<DrawCommand> commands_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<TextDraw> texts_;
+    std::vector<std::optional<Rect>> clipStack_;
+    std::optional<Rect> clip_;
+    Weak<const Object> source_;
+    int sourceLayer_ = 0;
+    int sourceOrder_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Sprite;
+
+// Draws a sprite at its object's transform in the world, under the main camera.
+// Template fields: see engine/render/README.md.
+class SpriteRenderer : public Behaviour {
+  public:
+    ~SpriteRenderer() override;
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name);
+    int sortingLayerIndex() const;
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The sprite's rectangle in world space (axis-aligned around a rotated sprite); empty
+    // without a sprite.
+    Rect bounds() const;
+
+    void ReadFields(const Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The renderers that draw this frame: enabled, on active objects, in the order they were
+    // enabled.
+    static const std::vector<SpriteRenderer*>& Visible();
+
+  private:
+    void Unlist();
+
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::White();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    int listIndex_ = -1;
+};
+
+}  // namespace eng
