@@ -1,0 +1,18 @@
+#include "game/battle/BattleComponents.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/battle/Character.h"
+#include "game/battle/CharacterHpManager.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/ItemManager.h"
+#include "game/battle/MapManager.h"
+#include "game/battle/MonsterManager.h"
+
+void RegisterBattleComponents() {
+    eng::ComponentRegistry::Register<GameManager>("GameManager");
+    eng::ComponentRegistry::Register<Character>("Character");
+    eng::ComponentRegistry::Register<CharacterHpManager>("CharacterHpManager");
+    eng::ComponentRegistry::Register<MapManager>("MapManager");
+    eng::ComponentRegistry::Register<MonsterManager>("MonsterManager");
+    eng::ComponentRegistry::Register<ItemManager>("ItemManager");
+}

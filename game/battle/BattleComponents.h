@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the battle components with the engine so scenes and templates can name them.
+void RegisterBattleComponents();

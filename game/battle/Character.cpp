@@ -1,0 +1,3 @@
+#include "game/battle/Character.h"
+
+void Character::Revive(float /*lifeRate*/) {}

@@ -1,0 +1,5 @@
+#include "game/battle/ItemManager.h"
+
+void ItemManager::Init() {}
+
+void ItemManager::Tick(float /*delta*/) {}

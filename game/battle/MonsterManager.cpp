@@ -1,0 +1,5 @@
+#include "game/battle/MonsterManager.h"
+
+void MonsterManager::Init() {}
+
+void MonsterManager::Tick(float /*delta*/) {}

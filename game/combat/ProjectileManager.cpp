@@ -1,0 +1,3 @@
+#include "game/combat/ProjectileManager.h"
+
+void ProjectileManager::Init() {}

@@ -1,0 +1,7 @@
+#include "game/combat/SkillController.h"
+
+void SkillController::Init(BaseGameObject* owner, const std::vector<int>& /*skillIds*/, bool /*isPlayer*/) {
+    owner_ = owner;
+}
+
+void SkillController::Tick(float /*delta*/) {}

@@ -1,0 +1,10 @@
+#include "game/meta/EquipManager.h"
+
+EquipManager& EquipManager::Instance() {
+    static EquipManager instance;
+    return instance;
+}
+
+void EquipManager::Init() {}
+
+void EquipManager::UpdateEquipAttrSkillData() {}

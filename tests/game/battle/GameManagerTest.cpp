@@ -1,0 +1,145 @@
+#include "game/battle/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestApp.h"
+#include "game/combat/SkillController.h"
+#include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/UIManager.h"
+
+namespace {
+
+class BattleClock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameManager::gameState = GameState::Idle;
+        GameManager::fightState = FightState::Normal;
+        eng::GameObject* battle = eng::GameObject::Create("GameManager");
+        manager = battle->AddComponent<GameManager>();
+        manager->skillController = battle->AddComponent<SkillController>();
+        ui = eng::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        app.StepFrames(1, 0.0f);  // Start: the manager subscribes to level-ups
+    }
+    void TearDown() override { PlayerInfo::Instance().onSkillEnergyLevelChanged.Clear(); }
+
+    // One fixed step per frame.
+    void Steps(int n) { app.StepFrames(n, eng::Time::kFixedDeltaTime); }
+    int Saves() const { return PlayerInfo::Instance().saveCount(); }
+
+    eng::testing::TestApp app;
+    GameManager* manager = nullptr;
+    UIManager* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BattleClock, RunsOnlyInPlayAndNormal) {
+    struct Case {
+        GameState state;
+        FightState fight;
+        bool clockRuns;
+    };
+    const Case cases[] = {
+        {GameState::Play, FightState::Normal, true},      {GameState::Play, FightState::Boss, false},
+        {GameState::Idle, FightState::Normal, false},     {GameState::Pause, FightState::Normal, false},
+        {GameState::Revive, FightState::Normal, false},   {GameState::OverSuccess, FightState::Normal, false},
+        {GameState::OverFail, FightState::Normal, false},
+    };
+    for (const Case& c : cases) {
+        manager->gameTime = 0;
+        manager->tempGameTime = 0;
+        GameManager::gameState = c.state;
+        GameManager::fightState = c.fight;
+        Steps(50);
+        float expected = c.clockRuns ? 1.0f : 0.0f;
+        EXPECT_NEAR(manager->GameTime(), expected, 1e-3f) << ToString(c.state) << "/" << ToString(c.fight);
+        EXPECT_NEAR(manager->tempGameTime, expected, 1e-3f) << ToString(c.state) << "/" << ToString(c.fight);
+    }
+}
+
+TEST_F(BattleClock, AutosavesOnTheFirstStepPastThirtySecondsAndRestartsFromZero) {
+    manager->StartGame();
+    int before = Saves();
+    int steps = 0;
+    while (Saves() == before && steps < 2000) {
+        Steps(1);
+        ++steps;
+    }
+    ASSERT_EQ(Saves(), before + 1);
+    EXPECT_GE(steps, 1500);
+    EXPECT_LE(steps, 1501);
+    EXPECT_EQ(manager->tempGameTime, 0.0f);  // not the excess
+    EXPECT_GT(manager->GameTime(), 30.0f);
+
+    Steps(1499);  // the next one comes thirty seconds (1500 or 1501 steps) later
+    EXPECT_EQ(Saves(), before + 1);
+    Steps(2);
+    EXPECT_EQ(Saves(), before + 2);
+}
+
+TEST_F(BattleClock, SettersRaiseOnlyOnChangeAndStartGameRaisesNothing) {
+    std::vector<GameState> states;
+    std::vector<FightState> fights;
+    auto t1 = GameManager::GameStateEvent.Add([&](GameState s) { states.push_back(s); });
+    auto t2 = GameManager::FightStateEvent.Add([&](FightState f) { fights.push_back(f); });
+
+    GameManager::SetGameState(GameState::Idle);
+    GameManager::SetFightState(FightState::Normal);
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(fights.empty());
+
+    GameManager::SetGameState(GameState::Pause);
+    GameManager::SetFightState(FightState::Boss);
+    EXPECT_EQ(states, (std::vector<GameState>{GameState::Pause}));
+    EXPECT_EQ(fights, (std::vector<FightState>{FightState::Boss}));
+
+    manager->StartGame();
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Play);
+    EXPECT_EQ(GameManager::GetFightState(), FightState::Normal);
+    EXPECT_EQ(states.size(), 1u);
+    EXPECT_EQ(fights.size(), 1u);
+    GameManager::GameStateEvent.Remove(t1);
+    GameManager::FightStateEvent.Remove(t2);
+}
+
+TEST_F(BattleClock, LevelUpQueuesTheSkillDialogOnlyWhilePlaying) {
+    PlayerInfo::Instance().onSkillEnergyLevelChanged(2);
+    EXPECT_TRUE(ui->requests().empty());
+    manager->StartGame();
+    PlayerInfo::Instance().onSkillEnergyLevelChanged(3);
+    EXPECT_EQ(ui->requests(),
+              (std::vector<UIManager::Request>{{UIManager::Request::Kind::Queue, UIID::SkillDialog}}));
+}
+
+TEST_F(BattleClock, LosingFocusSavesWhateverTheState) {
+    int before = Saves();
+    app.app().SetFocus(false);
+    EXPECT_EQ(Saves(), before + 1);
+    app.app().SetFocus(true);
+    EXPECT_EQ(Saves(), before + 1);
+}
+
+TEST_F(BattleClock, EndingARunOpensTheResultsAndSettlingReturnsToIdle) {
+    manager->StartGame();
+    manager->GameOverFail();
+    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
+    using K = UIManager::Request::Kind;
+    EXPECT_EQ(ui->requests(),
+              (std::vector<UIManager::Request>{{K::Close, UIID::GameOverUI}, {K::Open, UIID::GameOverUI}}));
+    manager->gameTime = 42;
+    manager->GameSettle();
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
+    EXPECT_EQ(manager->GameTime(), 0.0f);
+}
+
+TEST_F(BattleClock, RoutineHostSurvivesAndIsRemadeWhenDestroyed) {
+    eng::Behaviour& host = GameManager::RoutineHost();
+    EXPECT_EQ(&GameManager::RoutineHost(), &host);
+    EXPECT_EQ(host.gameObject().name(), "SkillDataHandler");
+    EXPECT_TRUE(host.gameObject().dontDestroyOnLoad());
+    eng::Destroy(&host.gameObject());
+    app.StepFrames(1);
+    EXPECT_EQ(GameManager::RoutineHost().gameObject().name(), "SkillDataHandler");
+}
