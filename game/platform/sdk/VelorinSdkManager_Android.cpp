@@ -14,7 +14,7 @@ namespace {
 // Java, so without a frame every call would leak its references until the process ends.
 class LocalFrame {
   public:
-    explicit LocalFrame(JNIEnv* env) : env_(env), pushed_(env->PushLocalFrame(8) == JNI_OK) {}
+    explicit LocalFrame(JNIEnv* env) : env_(env), pushed_(env->PushLocalFrame(16) == JNI_OK) {}
     ~LocalFrame() {
         if (pushed_) env_->PopLocalFrame(nullptr);
     }
@@ -37,6 +37,10 @@ jint ToJava(JNIEnv*, int value) {
     return value;
 }
 
+void LogHostFailure(const char* method, const std::string& what) {
+    Log::Error(std::string("VelorinSdkManager_Android ") + method + " failed: " + what);
+}
+
 // Logs and clears the pending Java exception, naming the host method that raised it.
 void ReportHostFailure(JNIEnv* env, const char* method) {
     jthrowable error = env->ExceptionOccurred();
@@ -52,7 +56,7 @@ void ReportHostFailure(JNIEnv* env, const char* method) {
             what = ReadJavaString(env, static_cast<jstring>(text));
         }
     }
-    Log::Error(std::string("VelorinSdkManager_Android ") + method + " failed: " + what);
+    LogHostFailure(method, what);
 }
 
 // A configuration text, or the desktop's when the call failed. A null text has no C++ form;
@@ -113,7 +117,7 @@ std::optional<Result> VelorinSdkManager_Android::CallHost(const char* method, co
     if (failed()) return std::nullopt;
     jobject activity = env->GetStaticObjectField(playerClass_, field);
     if (!activity) {
-        Log::Error(std::string("VelorinSdkManager_Android ") + method + " failed: no current activity");
+        LogHostFailure(method, "no current activity");
         return std::nullopt;
     }
     jmethodID id = env->GetMethodID(env->GetObjectClass(activity), method, signature);
