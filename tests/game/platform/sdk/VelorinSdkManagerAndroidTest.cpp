@@ -14,7 +14,7 @@
 #include "engine/testing/TestApp.h"
 #include "game/foundation/log/ConsoleLogHelper.h"
 #include "game/foundation/log/Log.h"
-#include "game/platform/sdk/HostMessageNatives.h"
+#include "game/platform/sdk/AndroidHostBridge.h"
 #include "game/platform/sdk/HostMessageQueue.h"
 #include "game/platform/sdk/JniText.h"
 #include "game/platform/sdk/VelorinSdkController.h"
@@ -44,7 +44,7 @@ JavaVM* TestVm() {
         JavaVM* created = nullptr;
         void* env = nullptr;
         if (JNI_CreateJavaVM(&created, &env, &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-        if (!RegisterHostMessageNatives(static_cast<JNIEnv*>(env))) return static_cast<JavaVM*>(nullptr);
+        if (!InstallAndroidHostBridge(created)) return static_cast<JavaVM*>(nullptr);
         return created;
     }();
     return vm;
@@ -161,7 +161,6 @@ class AndroidBridgeTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(TestVm(), nullptr) << "the JVM did not start";
         CallStatic("FakeHostActivity", "install", "()V");
-        bridge = std::make_unique<VelorinSdkManager_Android>(TestVm());
         Log::SetHelper(std::make_unique<ErrorRecorder>(errors));
     }
     void TearDown() override {
@@ -169,14 +168,16 @@ class AndroidBridgeTest : public ::testing::Test {
         Log::SetHelper(std::make_unique<ConsoleLogHelper>());
     }
 
-    std::unique_ptr<VelorinSdkManager_Android> bridge;
+    // The bridge the game reads: the JNI one, installed when the VM started.
+    static VelorinSdkManager& Bridge() { return VelorinSdkManager::Instance(); }
+
     std::vector<std::string> errors;
 };
 
 TEST_F(AndroidBridgeTest, EveryOperationCallsItsHostMethodAndReturnsItsAnswer) {
     for (const auto& op : Operations()) {
         SCOPED_TRACE(op.hostCall);
-        EXPECT_EQ(op.call(*bridge), op.hostAnswer);
+        EXPECT_EQ(op.call(Bridge()), op.hostAnswer);
         EXPECT_EQ(TakeHostCalls(), op.hostCall);
     }
     EXPECT_TRUE(errors.empty());
@@ -187,7 +188,7 @@ TEST_F(AndroidBridgeTest, ThrowingHostIsLoggedAndAnsweredWithTheFallback) {
     for (const auto& op : Operations()) {
         SCOPED_TRACE(op.hostCall);
         errors.clear();
-        EXPECT_EQ(op.call(*bridge), op.fallback);
+        EXPECT_EQ(op.call(Bridge()), op.fallback);
         EXPECT_EQ(TakeHostCalls(), op.hostCall);
         if (*op.javaMethod) {
             EXPECT_EQ(errors,
@@ -197,7 +198,7 @@ TEST_F(AndroidBridgeTest, ThrowingHostIsLoggedAndAnsweredWithTheFallback) {
     }
     // Nothing stays pending: the next call after the host recovers goes through.
     CallStatic("FakeHostActivity", "setFailing", "(Z)V", JNI_FALSE);
-    EXPECT_TRUE(bridge->IsVideoAdReady());
+    EXPECT_TRUE(Bridge().IsVideoAdReady());
 }
 
 TEST_F(AndroidBridgeTest, HostLackingTheMethodsIsAnsweredWithTheFallbacks) {
@@ -205,7 +206,7 @@ TEST_F(AndroidBridgeTest, HostLackingTheMethodsIsAnsweredWithTheFallbacks) {
     for (const auto& op : Operations()) {
         SCOPED_TRACE(op.hostCall);
         errors.clear();
-        EXPECT_EQ(op.call(*bridge), op.fallback);
+        EXPECT_EQ(op.call(Bridge()), op.fallback);
         if (*op.javaMethod) {
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(std::string(op.javaMethod) + " failed: java.lang.NoSuchMethodError"),
@@ -222,8 +223,8 @@ TEST_F(AndroidBridgeTest, NoActivityYetIsAnsweredWithTheFallbacks) {
         player, env->GetStaticFieldID(player, "currentActivity", "Landroid/app/Activity;"), nullptr);
     env->DeleteLocalRef(player);
 
-    EXPECT_EQ(bridge->GetAllDataConfig(), "{ \"channel\":\"101\"}");
-    EXPECT_FALSE(bridge->IsVideoAdReady());
+    EXPECT_EQ(Bridge().GetAllDataConfig(), "{ \"channel\":\"101\"}");
+    EXPECT_FALSE(Bridge().IsVideoAdReady());
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "VelorinSdkManager_Android GetAllDataConfig failed: no current activity",
                           "VelorinSdkManager_Android IsVideoAdReady failed: no current activity"}));
@@ -231,7 +232,7 @@ TEST_F(AndroidBridgeTest, NoActivityYetIsAnsweredWithTheFallbacks) {
 
 TEST_F(AndroidBridgeTest, HostWithoutAnIdGivesNone) {
     CallStatic("FakeHostActivity", "setId", "(Ljava/lang/String;)V", nullptr);
-    EXPECT_EQ(bridge->GetID(), std::nullopt);
+    EXPECT_EQ(Bridge().GetID(), std::nullopt);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -243,14 +244,25 @@ TEST_F(AndroidBridgeTest, HostResultsReachTheControllerOnTheNextFrame) {
         [&](bool ok) { raised.push_back(ok ? "video+" : "video-"); });
     VelorinSdkController::GoogleLoginEvent.Add([&](bool ok) { raised.push_back(ok ? "login+" : "login-"); });
 
-    bridge->ShowVideoAd();
-    bridge->LoginGoogle(false);
+    Bridge().ShowVideoAd();
+    Bridge().LoginGoogle(false);
     EXPECT_TRUE(raised.empty());
     app.StepFrames(1);
     EXPECT_EQ(raised, (std::vector<std::string>{"video+", "login-"}));
 
     VelorinSdkController::VideoADCallBackEvent.Clear();
     VelorinSdkController::GoogleLoginEvent.Clear();
+}
+
+TEST_F(AndroidBridgeTest, ControllerStartTakesTheUserIdFromTheHost) {
+    eng::testing::TestApp app;
+    std::vector<std::string> ids;
+    VelorinSdkController::SetUserIdReceiver([&](const std::string& id) { ids.push_back(id); });
+    eng::GameObject::Create("VelorinSdk")->AddComponent<VelorinSdkController>();
+    app.StepFrames(1);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1099313834"}));
+    EXPECT_EQ(TakeHostCalls(), "GetID()");
+    VelorinSdkController::SetUserIdReceiver({});
 }
 
 }  // namespace
