@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the executable.
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until the window is closed (headless needs a count)
+    std::filesystem::path assets;
+    std::filesystem::path dataDir;
+    std::filesystem::path screenshot;
+    std::string scene = "LoadingScene";
+    bool help = false;
+};
+
+// Parses argv; on a bad option gives nothing and fills error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;

@@ -1,0 +1,61 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameComponents.h"
+#include "app/Options.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneManager.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+namespace {
+
+// The build puts the executable in <build>/app and the assets in <build>/assets.
+std::filesystem::path DefaultAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return exe.parent_path().parent_path() / "assets";
+}
+
+int RunHeadless(eng::Application& app, int frames) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int i = 0; i < frames && !app.quitRequested(); ++i)
+        app.Frame(kFrame);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "nightswarm: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options->headless) {
+        std::fputs("nightswarm: no window yet, this build runs headless only (--headless --frames N)\n",
+                   stderr);
+        return 2;
+    }
+
+    eng::Resources::SetRoot(options->assets.empty() ? DefaultAssets() : options->assets);
+    if (!options->dataDir.empty()) eng::Files::SetDataDir(options->dataDir);
+
+    RegisterGameComponents();
+    auto app = eng::CreateApplication(eng::RuntimeOptions{.headless = options->headless});
+    if (!eng::SceneManager::LoadScene(options->scene)) {
+        eng::Log::Error("cannot start: scene \"" + options->scene + "\" is missing from " +
+                        eng::Resources::Root().string());
+        return 1;
+    }
+    return RunHeadless(*app, options->frames);
+}
