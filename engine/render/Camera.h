@@ -44,7 +44,6 @@ class Camera : public Behaviour {
   private:
     float orthographicSize_ = 5;
     Color backgroundColor_{0.1f, 0.1f, 0.12f, 1};
-    int listIndex_ = -1;
 };
 
 }  // namespace eng

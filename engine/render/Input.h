@@ -116,7 +116,9 @@ class Input {
     static void SimulateScroll(Vec2 position, Vec2 delta);
     static void SimulateTextInput(std::string_view utf8);
 
-    // Forgets every pointer, key and queued event (a new application, a lost focus).
+    // Queues a release of every pressed pointer and held key (the window lost its focus).
+    static void ReleaseAll();
+    // Forgets every pointer, key and queued event (a new application).
     static void Reset();
     // Applies the queued events: the start of a frame.
     static void BeginFrame();
@@ -125,7 +127,7 @@ class Input {
 // The input phase of the frame; install it before the modules that read Input (the UI's).
 class InputModule final : public Module {
   public:
-    InputModule() { Input::Reset(); }
+    InputModule() { eng::Input::Reset(); }
     void Input() override { eng::Input::BeginFrame(); }
 };
 

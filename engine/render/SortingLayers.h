@@ -15,6 +15,8 @@ class SortingLayers {
     // Position of the layer in the list; an unknown name is logged once and counts as "Default"
     // (or the first layer when the list has no "Default").
     static int IndexOf(std::string_view name);
+    // Grows with every Set, so users of IndexOf know when to look again.
+    static unsigned generation();
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,10 @@ class SpriteRenderer : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // The renderers that draw this frame: enabled, on active objects, in the order they were
-    // enabled.
+    // The renderers enabled on active objects, in no particular order.
     static const std::vector<SpriteRenderer*>& Visible();
+    // Grows each time a renderer is enabled: the last tie-break of the draw order.
+    std::uint64_t enableSequence() const { return enableSequence_; }
 
   private:
     void Unlist();
@@ -53,6 +55,9 @@ class SpriteRenderer : public Behaviour {
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     int listIndex_ = -1;
+    std::uint64_t enableSequence_ = 0;
+    mutable int layerIndex_ = -1;
+    mutable unsigned layerGeneration_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,156 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/Sprite.h"
+
+namespace eng {
+namespace {
+
+Rect BoundsOf(const DrawVertex* vertices, std::size_t count) {
+    if (count == 0) return {};
+    float minX = vertices[0].position.x, maxX = minX;
+    float minY = vertices[0].position.y, maxY = minY;
+    for (std::size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin());
+    float y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax());
+    float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    texts_.clear();
+    clipStack_.clear();
+    clip_.reset();
+    source_.Reset();
+    sourceLayer_ = 0;
+    sourceOrder_ = 0;
+    clearColor = Color::Black();
+}
+
+void DrawList::SetSource(const Object* source, int sortingLayer, int sortingOrder) {
+    source_ = source;
+    sourceLayer_ = sortingLayer;
+    sourceOrder_ = sortingOrder;
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    clipStack_.push_back(clip_);
+    clip_ = clip_ ? Intersect(*clip_, screenRect) : screenRect;
+}
+
+void DrawList::PopClip() {
+    if (clipStack_.empty()) return;
+    clip_ = clipStack_.back();
+    clipStack_.pop_back();
+}
+
+DrawCommand& DrawList::Begin(DrawKind kind) {
+    DrawCommand& c = commands_.emplace_back();
+    c.kind = kind;
+    c.clip = clip_;
+    c.source = source_;
+    c.sortingLayer = sourceLayer_;
+    c.sortingOrder = sourceOrder_;
+    c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    return c;
+}
+
+void DrawList::AddQuad(DrawCommand& c, const Rect& rect, const Affine2D& toScreen, const Rect& uv) {
+    const Vec2 corners[4] = {{rect.xMin(), rect.yMin()},
+                             {rect.xMax(), rect.yMin()},
+                             {rect.xMax(), rect.yMax()},
+                             {rect.xMin(), rect.yMax()}};
+    const Vec2 uvs[4] = {
+        {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({toScreen.Apply(corners[i]), uvs[i]});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices_.push_back(c.firstVertex + i);
+    c.vertexCount = 4;
+    c.indexCount = 6;
+    c.bounds = BoundsOf(&vertices_[c.firstVertex], 4);
+}
+
+void DrawList::DrawSprite(const SpriteDraw& draw) {
+    if (!draw.sprite) return;
+    DrawCommand& c = Begin(DrawKind::Sprite);
+    c.sprite = draw.sprite;
+    c.color = draw.color;
+    c.flipX = draw.flipX;
+    c.flipY = draw.flipY;
+    // A flip mirrors the image inside its rectangle, so it swaps the texture edges.
+    Rect uv = draw.uv;
+    if (draw.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+    if (draw.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+    AddQuad(c, draw.rect, draw.toScreen, uv);
+}
+
+void DrawList::DrawMesh(std::shared_ptr<const Sprite> sprite, std::span<const DrawVertex> vertices,
+                        std::span<const std::uint32_t> indices, Color color) {
+    DrawCommand& c = Begin(DrawKind::Mesh);
+    c.sprite = std::move(sprite);
+    c.color = color;
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (std::uint32_t i : indices) {
+        if (i < vertices.size()) indices_.push_back(c.firstVertex + i);
+    }
+    c.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    c.indexCount = static_cast<std::uint32_t>(indices_.size()) - c.firstIndex;
+    c.bounds = BoundsOf(vertices.data(), vertices.size());
+}
+
+void DrawList::FillRect(const Rect& rect, const Affine2D& toScreen, Color color) {
+    DrawCommand& c = Begin(DrawKind::Fill);
+    c.color = color;
+    AddQuad(c, rect, toScreen, {0, 0, 1, 1});
+}
+
+void DrawList::DrawText(const TextDraw& draw) {
+    if (!draw.font || draw.text.empty()) return;
+    DrawCommand& c = Begin(DrawKind::Text);
+    c.color = draw.color;
+    c.textIndex = static_cast<int>(texts_.size());
+    texts_.push_back(draw);
+    const Rect& r = draw.rect;
+    const DrawVertex corners[4] = {{draw.toScreen.Apply({r.xMin(), r.yMin()}), {}},
+                                   {draw.toScreen.Apply({r.xMax(), r.yMin()}), {}},
+                                   {draw.toScreen.Apply({r.xMax(), r.yMax()}), {}},
+                                   {draw.toScreen.Apply({r.xMin(), r.yMax()}), {}}};
+    c.bounds = BoundsOf(corners, 4);
+}
+
+std::vector<const DrawCommand*> DrawList::At(Vec2 screenPoint) const {
+    std::vector<const DrawCommand*> out;
+    for (const auto& c : commands_) {
+        if (!c.bounds.Contains(screenPoint)) continue;
+        if (c.clip && !c.clip->Contains(screenPoint)) continue;
+        out.push_back(&c);
+    }
+    return out;
+}
+
+const DrawCommand* DrawList::FindSprite(std::string_view spriteName) const {
+    for (const auto& c : commands_) {
+        if (c.sprite && c.sprite->name() == spriteName) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Log.h"
+
+namespace eng {
+namespace {
+
+struct SortKey {
+    int layer;
+    int order;
+    float z;
+    std::uint64_t sequence;
+    const SpriteRenderer* renderer;
+};
+
+bool DrawsBefore(const SortKey& a, const SortKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
+    return a.sequence < b.sequence;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+
+Renderer::~Renderer() = default;
+
+Renderer* Renderer::Current() {
+    return Application::HasCurrent() ? Application::Current().GetModule<Renderer>() : nullptr;
+}
+
+void Renderer::AddPass(RenderPass& pass, int order) {
+    RemovePass(pass);
+    auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
+                               [](int o, const PassEntry& e) { return o < e.order; });
+    passes_.insert(at, {&pass, order});
+}
+
+void Renderer::RemovePass(RenderPass& pass) {
+    std::erase_if(passes_, [&pass](const PassEntry& e) { return e.pass == &pass; });
+}
+
+void Renderer::Render() {
+    frame_.Clear();
+    DrawWorld();
+    // A pass may remove itself (or another) while it draws.
+    const std::vector<PassEntry> passes = passes_;
+    for (const PassEntry& entry : passes) {
+        if (std::none_of(passes_.begin(), passes_.end(),
+                         [&](const PassEntry& e) { return e.pass == entry.pass; }))
+            continue;
+        frame_.SetSource(nullptr);
+        entry.pass->Draw(frame_);
+    }
+    backend_->Present(frame_);
+}
+
+void Renderer::DrawWorld() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    frame_.clearColor = camera->backgroundColor();
+    const Rect view = camera->ViewRect();
+    if (view.width <= 0 || view.height <= 0) return;
+
+    std::vector<SortKey> keys;
+    keys.reserve(SpriteRenderer::Visible().size());
+    for (const SpriteRenderer* r : SpriteRenderer::Visible()) {
+        if (!r->sprite() || r->color().a <= 0) continue;
+        if (!Overlaps(r->bounds(), view)) continue;
+        keys.push_back(
+            {r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z, r->enableSequence(), r});
+    }
+    std::sort(keys.begin(), keys.end(), DrawsBefore);
+
+    const Vec3 screen = camera->ViewportToScreenPoint({1, 1, 0});
+    Affine2D worldToScreen;
+    worldToScreen.a = screen.x / view.width;
+    worldToScreen.d = screen.y / view.height;
+    worldToScreen.tx = -view.x * worldToScreen.a;
+    worldToScreen.ty = -view.y * worldToScreen.d;
+    for (const SortKey& key : keys) {
+        const SpriteRenderer& r = *key.renderer;
+        frame_.SetSource(&r, key.layer, key.order);
+        SpriteDraw draw;
+        draw.sprite = r.sprite();
+        draw.rect = r.sprite()->localBounds();
+        draw.toScreen = worldToScreen * r.transform().LocalToWorld();
+        draw.color = r.color();
+        draw.flipX = r.flipX();
+        draw.flipY = r.flipY();
+        frame_.DrawSprite(draw);
+    }
+    frame_.SetSource(nullptr);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    return backend_->SaveScreenshot(frame_, file);
+}
+
+}  // namespace eng
