@@ -163,7 +163,10 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::Detach() {
     auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
-    std::erase(list, this);
+    // From the back: pools and lists of spawned objects mostly take back the newest child, and
+    // a parent may hold thousands of them.
+    auto it = std::find(list.rbegin(), list.rend(), this);
+    if (it != list.rend()) list.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/pool/ObjectPool.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/resources/SceneManager.h"
 
 namespace eng {
 
 void RegisterEngineComponents() {
     // Each engine module registers its component types here.
+    RegisterPoolComponents();
 }
 
 std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
@@ -13,6 +16,7 @@ std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
     RegisterEngineComponents();
     auto app = std::make_unique<Application>();
     app->AddModule(std::make_unique<SceneManager>());
+    app->AddModule(std::make_unique<PoolManager>());
     // Each engine module installs itself here (physics, UI events, tweens, rendering, audio).
     return app;
 }
