@@ -1,6 +1,10 @@
 # Helpers that give every target of ours the same warnings and sanitizer flags.
 
 set(NS_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 at -O2 and above reports impossible overlaps inside std::string (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND NS_WARNINGS -Wno-restrict)
+endif()
 if(NS_SANITIZE)
   set(NS_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()

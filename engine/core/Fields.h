@@ -36,6 +36,8 @@ class Fields {
         : json_(json), context_(context), owner_(std::move(owner)) {}
 
     const nlohmann::json& json() const { return json_; }
+    // The copy being built (null outside a template), for fields that resolve nested references.
+    TemplateContext* context() const { return context_; }
     bool Has(std::string_view key) const { return json_.is_object() && json_.contains(key); }
 
     bool Get(std::string_view key, bool& out) const;

@@ -24,9 +24,15 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
         CollectTree(child->gameObject(), out);
 }
 
+// The exception boundary of a hook; the object's name is only looked up when something threw,
+// so the per-frame passes touch nothing but the component.
 template <class F>
 void CallHook(Component& c, const char* hook, F&& f) {
-    Guarded(hook, c.name(), std::forward<F>(f));
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+        ReportException(hook, c.name(), std::current_exception());
+    }
 }
 
 }  // namespace
@@ -124,10 +130,26 @@ void World::AddLive(Component& c) {
 void World::RemoveLive(Component& c) {
     if (c.liveIndex_ < 0) return;
     auto index = static_cast<std::size_t>(c.liveIndex_);
-    live_[index] = live_.back();
-    live_[index]->liveIndex_ = c.liveIndex_;
-    live_.pop_back();
     c.liveIndex_ = -1;
+    if (passDepth_ > 0) {
+        // A pass is walking the list: leave a hole and close it when the pass is over.
+        live_[index] = nullptr;
+        hasHoles_ = true;
+        return;
+    }
+    Component* last = live_.back();
+    live_.pop_back();
+    if (last != &c) {
+        live_[index] = last;
+        last->liveIndex_ = static_cast<int>(index);
+    }
+}
+
+void World::CloseHoles() {
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = static_cast<int>(i);
+    hasHoles_ = false;
 }
 
 void World::RunStarts() {
@@ -146,10 +168,13 @@ void World::RunStarts() {
 
 template <class F>
 void World::ForEachLive(F&& f) {
-    snapshot_.assign(live_.begin(), live_.end());
-    for (Component* c : snapshot_) {
-        if (c->liveIndex_ >= 0) f(*c);
+    // Components that come alive during the pass wait for the next one.
+    std::size_t count = live_.size();
+    ++passDepth_;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = live_[i]) f(*c);
     }
+    if (--passDepth_ == 0 && hasHoles_) CloseHoles();
 }
 
 void World::RunFixedUpdate(float dt) {

@@ -65,6 +65,7 @@ class World {
     void DisableComponent(Component& c);
     void AddLive(Component& c);
     void RemoveLive(Component& c);
+    void CloseHoles();
     template <class F>
     void ForEachLive(F&& f);
     void DeleteTree(GameObject& object);
@@ -75,7 +76,8 @@ class World {
     std::vector<Component*> live_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> snapshot_;
+    int passDepth_ = 0;
+    bool hasHoles_ = false;
 };
 
 }  // namespace eng

@@ -134,3 +134,29 @@ TEST(Lifecycle, FindObjectOfTypeSeesOnlyActiveObjects) {
     a->SetActive(false);
     EXPECT_EQ(app.app().world().FindObjectOfType<Recorder>(), nullptr);
 }
+
+TEST(Lifecycle, DisablingOthersDuringAnUpdatePassSkipsThemAtOnce) {
+    Log log;
+    eng::testing::TestApp app;
+    struct Switcher : eng::Behaviour {
+        std::vector<eng::Behaviour*> targets;
+        void Update(float) override {
+            for (auto* t : targets)
+                t->SetEnabled(!t->enabled());
+        }
+    };
+    auto* switcher = GameObject::Create("S")->AddComponent<Switcher>();
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 4; ++i)
+        recorders.push_back(GameObject::Create("R")->AddComponent<Recorder>(&log, std::to_string(i)));
+    app.StepFrames(1);
+    switcher->targets = {recorders[1], recorders[3]};
+    log.clear();
+    app.StepFrames(1);  // 1 and 3 go off during the pass: they see no Update or LateUpdate
+    EXPECT_EQ(Only(log, ":Update"), (Log{"0:Update", "2:Update"}));
+    EXPECT_EQ(Only(log, "LateUpdate"), (Log{"0:LateUpdate", "2:LateUpdate"}));
+    log.clear();
+    app.StepFrames(2);  // back on the next frame, off again the one after
+    EXPECT_EQ(Only(log, "OnEnable").size(), 2u);
+    EXPECT_EQ(Only(log, "OnDisable").size(), 2u);
+}
