@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/resources/SceneManager.h"
@@ -9,6 +10,7 @@ namespace eng {
 void RegisterEngineComponents() {
     // Each engine module registers its component types here.
     RegisterPoolComponents();
+    RegisterAudioComponents();
 }
 
 std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
@@ -17,6 +19,7 @@ std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
     auto app = std::make_unique<Application>();
     app->AddModule(std::make_unique<SceneManager>());
     app->AddModule(std::make_unique<PoolManager>());
+    app->AddModule(std::make_unique<AudioModule>(options.headless));
     // Each engine module installs itself here (physics, UI events, tweens, rendering, audio).
     return app;
 }
