@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
-#include <system_error>
-#include <type_traits>
+
+#include "game/foundation/util/NumberText.h"
 
 namespace {
 
@@ -39,79 +39,46 @@ std::optional<std::string> FieldText(const MyJsonData::Dict& dict, std::string_v
     return TextForm(it->second);
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Parses the whole blank-trimmed text with an optional sign; anything left over, an overflow or a
-// text without digits is a failure.
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);  // from_chars takes a leading '-' only
-        if (text.starts_with('-')) return std::nullopt;
-    }
-    if constexpr (std::is_floating_point_v<T>) {
-        // from_chars also reads "inf" and "nan", which are no decimal numbers.
-        const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
-        if (magnitude.empty() ||
-            !(std::isdigit(static_cast<unsigned char>(magnitude.front())) || magnitude.front() == '.')) {
-            return std::nullopt;
-        }
-    }
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-template <class T>
-T ReadNumber(const MyJsonData::Dict& dict, std::string_view key) {
+T ReadNumber(const MyJsonData::Dict& dict, std::string_view key,
+             std::optional<T> (*parse)(std::string_view)) {
     const std::optional<std::string> text = FieldText(dict, key);
-    if (!text) return T{};
-    return ParseNumber<T>(*text).value_or(T{});
+    return text ? parse(*text).value_or(T{}) : T{};
 }
 
 }  // namespace
 
 int MyJsonData::GetInt(const Dict& dict, std::string_view key) {
-    return ReadNumber<int>(dict, key);
+    return ReadNumber<int>(dict, key, NumberText::ParseInt);
 }
 
 std::int64_t MyJsonData::GetLong(const Dict& dict, std::string_view key) {
-    return ReadNumber<std::int64_t>(dict, key);
+    return ReadNumber<std::int64_t>(dict, key, NumberText::ParseLong);
 }
 
 float MyJsonData::GetFloat(const Dict& dict, std::string_view key) {
-    return ReadNumber<float>(dict, key);
+    return ReadNumber<float>(dict, key, NumberText::ParseFloat);
 }
 
 double MyJsonData::GetDouble(const Dict& dict, std::string_view key) {
-    return ReadNumber<double>(dict, key);
+    return ReadNumber<double>(dict, key, NumberText::ParseDouble);
 }
 
 bool MyJsonData::GetBool(const Dict& dict, std::string_view key) {
     const std::optional<std::string> text = FieldText(dict, key);
     if (!text) return false;
-    const std::string_view word = TrimBlanks(*text);
-    auto equalsIgnoringCase = [word](std::string_view expected) {
-        if (word.size() != expected.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(word[i])) != expected[i]) return false;
-        }
-        return true;
-    };
-    return equalsIgnoringCase("true");
+    // "true" in any case, blanks around it allowed.
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t first = text->find_first_not_of(kBlanks);
+    if (first == std::string::npos) return false;
+    const std::string_view word =
+        std::string_view(*text).substr(first, text->find_last_not_of(kBlanks) + 1 - first);
+    constexpr std::string_view kTrue = "true";
+    if (word.size() != kTrue.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(word[i])) != kTrue[i]) return false;
+    }
+    return true;
 }
 
 std::string MyJsonData::GetString(const Dict& dict, std::string_view key) {

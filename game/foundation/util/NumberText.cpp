@@ -54,20 +54,38 @@ void RoundUpLastDigit(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-}  // namespace
-
-std::optional<int> NumberText::ParseInt(std::string_view text) {
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
     const std::optional<std::string_view> body = NumberBody(text);
     if (!body) return std::nullopt;
-    return ParseWhole<int>(*body);
+    return ParseWhole<T>(*body);
 }
 
-std::optional<float> NumberText::ParseFloat(std::string_view text) {
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text) {
     const std::optional<std::string_view> body = NumberBody(text);
     if (!body) return std::nullopt;
     const std::string_view magnitude = body->starts_with('-') ? body->substr(1) : *body;
     if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return std::nullopt;
-    return ParseWhole<float>(*body);
+    return ParseWhole<T>(*body);
+}
+
+}  // namespace
+
+std::optional<int> NumberText::ParseInt(std::string_view text) {
+    return ParseInteger<int>(text);
+}
+
+std::optional<std::int64_t> NumberText::ParseLong(std::string_view text) {
+    return ParseInteger<std::int64_t>(text);
+}
+
+std::optional<float> NumberText::ParseFloat(std::string_view text) {
+    return ParseDecimal<float>(text);
+}
+
+std::optional<double> NumberText::ParseDouble(std::string_view text) {
+    return ParseDecimal<double>(text);
 }
 
 std::string NumberText::Fixed(float value, int decimals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,10 @@ struct NumberText {
     // A whole decimal number with an optional sign, blanks around it allowed; nothing when the
     // text is anything else or out of range.
     static std::optional<int> ParseInt(std::string_view text);
+    static std::optional<std::int64_t> ParseLong(std::string_view text);
     // A decimal number with an optional sign and exponent ("0.5", "-.25", "1e3"); no "inf" or "nan".
     static std::optional<float> ParseFloat(std::string_view text);
+    static std::optional<double> ParseDouble(std::string_view text);
 
     // value with exactly `decimals` decimals. The value's shortest decimal form is rounded half
     // away from zero, so 1.25 gives "1.3" and 0.145 gives "0.15", as the number reads.
