@@ -61,6 +61,7 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const AudioClip& clip, const PlayS
     auto chunk = std::static_pointer_cast<Mix_Chunk>(clip.DecodedBy(*this));
     if (!chunk) return 0;
     const int channel = FreeChannel();
+    if (channel < 0) return 0;
     // The volume goes on the channel before it starts, so a muted sound never blips.
     Mix_Volume(channel, MixerVolume(settings.volume, settings.mute));
     if (Mix_PlayChannel(channel, chunk.get(), settings.loop ? -1 : 0) < 0) {
@@ -98,6 +99,7 @@ int MixerAudioBackend::FreeChannel() {
         // Every channel is busy: double them rather than cut a sound off.
         channel = static_cast<int>(channelVoice_.size());
         channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel * 2)), 0);
+        if (channel >= static_cast<int>(channelVoice_.size())) return -1;
     }
     return channel;
 }

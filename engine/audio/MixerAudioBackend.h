@@ -26,7 +26,7 @@ class MixerAudioBackend final : public AudioBackend {
   private:
     MixerAudioBackend();
     int ChannelOf(VoiceId voice) const;  // -1 when the voice has ended
-    int FreeChannel();
+    int FreeChannel();                   // -1 when the mixer cannot add channels
 
     std::vector<VoiceId> channelVoice_;  // the voice each mixer channel was last given
 };
