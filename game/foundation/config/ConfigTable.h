@@ -32,7 +32,8 @@ class ConfigTable : public ConfigBase {
         return _map;
     }
 
-    // All rows in file order; rows keep their addresses for the life of the process.
+    // All rows in file order. Rows keep their addresses for the life of the process: the game
+    // never loads a table twice (only tests call Init again to start from fresh rows).
     static const std::vector<Row>& datas() {
         if (!HasLoad) Init();
         return _datas;
