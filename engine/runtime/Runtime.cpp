@@ -4,6 +4,9 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/resources/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
@@ -11,6 +14,8 @@ void RegisterEngineComponents() {
     // Each engine module registers its component types here.
     RegisterPoolComponents();
     RegisterAudioComponents();
+    RegisterTweenComponents();
+    RegisterUiComponents();
 }
 
 std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
@@ -20,6 +25,8 @@ std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
     app->AddModule(std::make_unique<SceneManager>());
     app->AddModule(std::make_unique<PoolManager>());
     app->AddModule(std::make_unique<AudioModule>(options.headless));
+    app->AddModule(std::make_unique<TweenManager>());
+    InstallUi(*app);
     // Each engine module installs itself here (physics, UI events, tweens, rendering, audio).
     return app;
 }
