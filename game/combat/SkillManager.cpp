@@ -8,3 +8,15 @@ SkillManager& SkillManager::Instance() {
 void SkillManager::PlayInit() {}
 
 void SkillManager::ResetSkillData() {}
+
+float SkillManager::GetSkillDataNum(SkillType /*type*/) const {
+    return 0;
+}
+
+float SkillManager::GetSkillDataNum2(SkillType /*type*/) const {
+    return 0;
+}
+
+float SkillManager::GetSkillDataNum3(SkillType /*type*/) const {
+    return 0;
+}

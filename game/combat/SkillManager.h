@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/combat/SkillType.h"
+
 // The run's skill book: learned skills with their levels and summed numbers.
 class SkillManager {
   public:
@@ -9,4 +11,9 @@ class SkillManager {
     void PlayInit();
     // Clears the run's skills after settlement.
     void ResetSkillData();
+
+    // The first, second and third numbers the run has summed for a type; 0 when it has none.
+    float GetSkillDataNum(SkillType type) const;
+    float GetSkillDataNum2(SkillType type) const;
+    float GetSkillDataNum3(SkillType type) const;
 };

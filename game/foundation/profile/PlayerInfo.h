@@ -1,30 +1,220 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
-// The player profile: every persistent value of the player and the run in progress.
-// (Only what the battle clock needs so far; the profile's values, rules and save file come next.)
-class PlayerInfo {
-public:
+#include "engine/core/Event.h"
+#include "game/foundation/profile/EquipItemData.h"
+#include "game/foundation/profile/EquipType.h"
+#include "game/foundation/profile/MonsterData.h"
+#include "game/foundation/profile/PlayerAttrType.h"
+
+struct ConfigGameLevel;
+enum class SkillType : int;
+
+// Every value a newly created profile starts with; PlayerInfo keeps them here so that all of
+// them can be put back at once.
+struct PlayerInfoValues {
+    std::string userId_ = "0";
+    std::string userName_ = "Player";
+    int coinsNum_ = 0;
+    int gemsNum_ = 0;
+    int energyNum_ = 0;
+    std::int64_t energyTime_ = 0;
+    int currentGameLevel_ = 1;
+    const ConfigGameLevel* currentConfigGameLevel_ = nullptr;
+    int playerLevel_ = 1;
+    int playerExp_ = 0;
+    int currentCharacterId_ = 1;
+    int currentCharacterAttrId_ = 0;
+    int currentCharacterAttrLevel_ = 1;
+
+    std::map<int, int> ItemDataDic;  // item id -> owned count
+    std::map<PlayerAttrType, float> equipAtrrData;
+    std::map<PlayerAttrType, float> playerUpgradeAttrData;
+    std::map<int, int> UnlockCharacterAttrDic;
+    std::map<EquipType, EquipItemPtr> wearEquipDic;
+    std::vector<EquipItemPtr> BackpackList;  // in the order the pieces were added
+    bool hasLoadData = false;                // saving is refused until the load has finished
+
+    // The run in progress.
+    float currentGameTime_ = 0;
+    int currentCoin_ = 0;
+    int currentKilled_ = 0;
+    int currentExp_ = 0;
+    int currentSkillEnergy_ = 0;
+    int currentSkillEnergyLevel_ = 1;
+    int currentLife_ = 0;
+    int reviveTimes_ = 0;
+    int skillVideoTimes_ = 0;
+    int bossDeadNum = 0;
+    int bossNum = 0;
+    std::map<int, int> SkillStatDic;  // skill id -> damage dealt in the run
+    std::vector<MonsterData> MonsterDataList;
+};
+
+// The player profile of the process: the persistent values with their rules and change events,
+// the run in progress and the combat values derived from them. Setters store first and raise
+// afterwards; setting a value it already has does nothing.
+class PlayerInfo : private PlayerInfoValues {
+  public:
+    static constexpr int maxEnergyNum = 30;
+
     static PlayerInfo& Instance();
 
-    int CurrentGameLevel() const { return currentGameLevel_; }
-    void SetCurrentGameLevel(int id) { currentGameLevel_ = id; }
-    float CurrentGameTime() const { return currentGameTime_; }
-    void SetCurrentGameTime(float seconds) { currentGameTime_ = seconds; }
-    int CurrentKilled() const { return currentKilled_; }
+    // Puts every value back to what a newly created profile holds; subscriptions stay.
+    void RestoreInitialValues();
 
-    eng::Event<int> onSkillEnergyLevelChanged;
+    // Identity. Setting the id also names a profile still called "Player" after it.
+    const std::string& UserId() const { return userId_; }
+    void SetUserId(const std::string& id);
+    const std::string& UserName() const { return userName_; }
+    void SetUserName(const std::string& name);
+
+    // Currencies: amounts of 0 or less do nothing. Callers check the balance before removing.
+    int CoinsNum() const { return coinsNum_; }
+    void AddCoins(int num);
+    void RemoveCoins(int num);
+    int GemsNum() const { return gemsNum_; }
+    void AddGems(int num);
+    void RemoveGems(int num);
+
+    // Energy has no bounds here (rewards may lift it above the maximum).
+    int EnergyNum() const { return energyNum_; }
+    void SetEnergy(int num);
+    void AddEnergy(int num);
+    void RemoveEnergy(int num);
+    // Unix second (UTC) of the last regeneration step.
+    std::int64_t EnergyTime() const { return energyTime_; }
+    void SetEnergyTime(std::int64_t time);
+
+    int CurrentGameLevel() const { return currentGameLevel_; }
+    void SetCurrentGameLevel(int id);
+    // The row of the current game level; null when the table has none.
+    const ConfigGameLevel* CurrentConfigGameLevel();
+    void SetCurrentConfigGameLevel(const ConfigGameLevel* row) { currentConfigGameLevel_ = row; }
+
+    // Setting the experience climbs as many levels as it pays for, each surplus carried over.
+    int PlayerLevel() const { return playerLevel_; }
+    void SetPlayerLevel(int level);
+    int PlayerExp() const { return playerExp_; }
+    void SetPlayerExp(int exp);
+    // Share of the current level's experience reached; 0 without a row or a positive EXP.
+    float CurrentPlayExpRate() const;
+
+    int CurrentCharacterId() const { return currentCharacterId_; }
+    void SetCurrentCharacterId(int id);
+    int CurrentCharacterAttrId() const { return currentCharacterAttrId_; }
+    void SetCurrentCharacterAttrId(int id);
+    int CurrentCharacterAttrLevel() const { return currentCharacterAttrLevel_; }
+    void SetCurrentCharacterAttrLevel(int level);
+    void SetUnlockCharacterAttr(int id, int num);
+
+    // Item counts; num may be negative (an item used, fragments spent).
+    int GetItemData(int id) const;
+    void SetItemData(int id, int num);
+
+    // The two attribute bonus maps; their owners clear and refill them.
+    using PlayerInfoValues::equipAtrrData;
+    using PlayerInfoValues::playerUpgradeAttrData;
+    float GetEquipAtrrData(PlayerAttrType type) const;
+    void AddEquipAtrrData(PlayerAttrType type, float num);
+    float GetPlayerUpgradeAttrData(PlayerAttrType type) const;
+    void AddPlayerUpgradeAttrData(PlayerAttrType type, float num);
+
+    // Equipment. Moving a piece between a slot and the backpack is the caller's pair of calls.
+    using PlayerInfoValues::BackpackList;
+    using PlayerInfoValues::wearEquipDic;
+    EquipItemPtr GetWearEquip(EquipType slot) const;
+    void SetWearEquip(EquipType slot, const EquipItemPtr& item);
+    void RemoveWearEquip(EquipType slot, const EquipItemPtr& item);
+    void AddEquipToBackpack(const EquipItemPtr& item);
+    void RemoveEquipFromBackpack(const EquipItemPtr& item);
+
+    using PlayerInfoValues::hasLoadData;
+    using PlayerInfoValues::ItemDataDic;
+    using PlayerInfoValues::UnlockCharacterAttrDic;
+
+    // Combat values, computed afresh on every call from the character row, the bonus maps and
+    // the run's skill book.
+    float GetPlayerAttrData(PlayerAttrType type) const;
+    int PlayerLife() const;
+    int PlayerAttack() const;
+    float PlayerDefense() const;
+    float PlayerReduceDamage() const;
+    float PlayerMoveSpeed() const;
+    float PlayerMagnet() const;
+    // A roll, not a probability: every call draws again and gives the probability or 0.
+    float PlayerCriticalHitProb() const;
+    float PlayerCriticalHitRate() const;
+    // The life one hit of `damage` takes from the character.
+    int PlayerHurt(int damage) const;
+    // CurrentLife / PlayerLife(); 0 while PlayerLife() is 0.
+    float CurrentLifeRate() const;
+
+    // The run in progress. A non-zero game time means a saved run waits to be resumed.
+    float CurrentGameTime() const { return currentGameTime_; }
+    void SetCurrentGameTime(float seconds);
+    int CurrentCoin() const { return currentCoin_; }
+    void SetCurrentCoin(int coin);
+    int CurrentKilled() const { return currentKilled_; }
+    void SetCurrentKilled(int killed);
+    int CurrentExp() const { return currentExp_; }
+    void SetCurrentExp(int exp);
+    // Setting the skill energy raises the battle level as far as it pays for.
+    int CurrentSkillEnergy() const { return currentSkillEnergy_; }
+    void SetCurrentSkillEnergy(int energy);
+    int CurrentSkillEnergyLevel() const { return currentSkillEnergyLevel_; }
+    void SetCurrentSkillEnergyLevel(int level);
+    float CurrentSkillEnergyRate() const;
+    // Capped at PlayerLife(); no lower bound.
+    int CurrentLife() const { return currentLife_; }
+    void SetCurrentLife(int life);
+    int ReviveTimes() const { return reviveTimes_; }
+    void SetReviveTimes(int times);
+    int SkillVideoTimes() const { return skillVideoTimes_; }
+    void SetSkillVideoTimes(int times);
+    bool CanRevive() const { return reviveTimes_ <= 0; }
+    using PlayerInfoValues::bossDeadNum;
+    using PlayerInfoValues::bossNum;
+    using PlayerInfoValues::MonsterDataList;
+    using PlayerInfoValues::SkillStatDic;
+    // Item skills: AddExp and AddCoin add to the run; other types are ignored.
+    void AddItemSkillData(SkillType type, float num);
+    // Pays out the run's coins and experience, then resets the run.
+    void SettleGameData();
+    // Puts the run back to its start without events, then saves.
+    void ResetGameData();
 
     void SaveData();
-    void ResetGameData();
-    void SettleGameData();
-
+    // Save requests so far, refused ones included.
     int saveCount() const { return saveCount_; }
 
-private:
-    int currentGameLevel_ = 1;
-    float currentGameTime_ = 0;
-    int currentKilled_ = 0;
+    eng::Event<> onCoinsChanged;
+    eng::Event<> onGemsChanged;
+    eng::Event<> onEnergyChanged;
+    eng::Event<> onEnergyTimeChanged;
+    eng::Event<int> onGameLevelChanged;
+    eng::Event<int> onPlayerLevelChanged;
+    eng::Event<int> onPlayerExpChanged;
+    eng::Event<int> onCurrentCharacterAttrIdChanged;
+    eng::Event<int> onCurrentCharacterAttrLevelChanged;
+    eng::Event<EquipItemPtr> onBackpackChanged;
+    eng::Event<EquipType> onWearEquipChanged;
+    eng::Event<int> onCurrentLifeChanged;
+    eng::Event<int> onSkillEnergyChanged;
+    eng::Event<int> onSkillEnergyLevelChanged;
+    eng::Event<int> onCurrentCoinChanged;
+    eng::Event<int> onCurrentKilledChanged;
+
+  private:
+    PlayerInfo() = default;
+
+    bool HasCharacterRow() const;
+    void UpgradePlayerLevel();
+    void UpgradeSkillEnergyLevel();
+
     int saveCount_ = 0;
 };
