@@ -1,77 +1,17 @@
 #include "game/foundation/ui/UIID.h"
 
+#include <array>
+
+#include "game/foundation/util/EnumNames.h"
+
+namespace {
+constexpr std::array<EnumName<UIID>, 0> kScreens{{}};
+}  // namespace
+
 const char* ToString(UIID id) {
-    switch (id) {
-        case UIID::NONEUI:
-            return "NONEUI";
-        case UIID::HomeUI:
-            return "HomeUI";
-        case UIID::InGameUI:
-            return "InGameUI";
-        case UIID::GameOverUI:
-            return "GameOverUI";
-        case UIID::CharacterUI:
-            return "CharacterUI";
-        case UIID::EquipmentUI:
-            return "EquipmentUI";
-        case UIID::ImageUI:
-            return "ImageUI";
-        case UIID::GameLevelUI:
-            return "GameLevelUI";
-        case UIID::CharacterAttributeUI:
-            return "CharacterAttributeUI";
-        case UIID::ShopUI:
-            return "ShopUI";
-        case UIID::SignedUI:
-            return "SignedUI";
-        case UIID::TaskUI:
-            return "TaskUI";
-        case UIID::OfflineRewardsUI:
-            return "OfflineRewardsUI";
-        case UIID::PauseUI:
-            return "PauseUI";
-        case UIID::SkillDialog:
-            return "SkillDialog";
-        case UIID::SkillBoxDialog:
-            return "SkillBoxDialog";
-        case UIID::SkillStatDialog:
-            return "SkillStatDialog";
-        case UIID::SettingDialog:
-            return "SettingDialog";
-        case UIID::DebugDialog:
-            return "DebugDialog";
-        case UIID::DowngradeDialog:
-            return "DowngradeDialog";
-        case UIID::EquipInfoDialog:
-            return "EquipInfoDialog";
-        case UIID::ReviveDialog:
-            return "ReviveDialog";
-        case UIID::CoinBoxDialog:
-            return "CoinBoxDialog";
-        case UIID::ShopBoxDialog:
-            return "ShopBoxDialog";
-        case UIID::ShopBoxProbDialog:
-            return "ShopBoxProbDialog";
-        case UIID::ItemDialog:
-            return "ItemDialog";
-        case UIID::TipDialog:
-            return "TipDialog";
-        case UIID::OkButtonDialog:
-            return "OkButtonDialog";
-        case UIID::YesNoButtonDialog:
-            return "YesNoButtonDialog";
-        case UIID::AwardItemDialog:
-            return "AwardItemDialog";
-        case UIID::AwardItemTipDialog:
-            return "AwardItemTipDialog";
-        case UIID::RateDialog:
-            return "RateDialog";
-        case UIID::JiasuDialog:
-            return "JiasuDialog";
-        case UIID::DailyinstanceUI:
-            return "DailyinstanceUI";
-        case UIID::EnergyDialog:
-            return "EnergyDialog";
-    }
-    return "NONEUI";
+    return NameOf(kScreens, id);
+}
+
+bool TryParse(std::string_view text, UIID& out) {
+    return ValueOf(kScreens, text, out);
 }

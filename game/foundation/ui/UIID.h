@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 // Every screen and dialog; the value is the member's position.
 enum class UIID : int {
@@ -42,3 +42,4 @@ enum class UIID : int {
 };
 
 const char* ToString(UIID id);
+bool TryParse(std::string_view text, UIID& out);
