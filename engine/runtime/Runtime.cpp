@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/resources/SceneManager.h"
@@ -13,6 +15,7 @@ namespace eng {
 void RegisterEngineComponents() {
     // Each engine module registers its component types here.
     RegisterPoolComponents();
+    RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterTweenComponents();
     RegisterUiComponents();
@@ -24,6 +27,7 @@ std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
     auto app = std::make_unique<Application>();
     app->AddModule(std::make_unique<SceneManager>());
     app->AddModule(std::make_unique<PoolManager>());
+    app->AddModule(std::make_unique<PhysicsWorld>());
     app->AddModule(std::make_unique<AudioModule>(options.headless));
     app->AddModule(std::make_unique<TweenManager>());
     InstallUi(*app);

@@ -1,0 +1,69 @@
+#include "engine/physics/ColliderShape.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+namespace {
+// Below this a half extent is degenerate for Box2D (it welds closer vertices).
+constexpr float kMinHalfExtent = 0.005f;
+constexpr float kFrameTolerance = 1e-5f;
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+}  // namespace
+
+Affine2D FrameInBody(const BodyLink& body, const Affine2D& w) {
+    float c = body.cos, s = body.sin;
+    auto unrotate = [c, s](float x, float y) { return Vec2{c * x + s * y, -s * x + c * y}; };
+    Vec2 axisX = unrotate(w.a, w.b);
+    Vec2 axisY = unrotate(w.c, w.d);
+    Vec2 origin = unrotate(w.tx - body.position.x, w.ty - body.position.y);
+    return {axisX.x, axisX.y, axisY.x, axisY.y, origin.x, origin.y};
+}
+
+bool SameFrame(const Affine2D& a, const Affine2D& b) {
+    auto near = [](float x, float y) { return std::fabs(x - y) <= kFrameTolerance; };
+    return near(a.a, b.a) && near(a.b, b.b) && near(a.c, b.c) && near(a.d, b.d) && near(a.tx, b.tx) &&
+           near(a.ty, b.ty);
+}
+
+void SetBoxShape(b2PolygonShape& shape, Vec2 center, Vec2 halfAxisX, Vec2 halfAxisY) {
+    float lengthX = halfAxisX.Length(), lengthY = halfAxisY.Length();
+    float hx = std::max(lengthX - b2_polygonRadius, kMinHalfExtent);
+    float hy = std::max(lengthY - b2_polygonRadius, kMinHalfExtent);
+    float cross = halfAxisX.x * halfAxisY.y - halfAxisX.y * halfAxisY.x;
+    bool square = std::fabs(Vec2::Dot(halfAxisX, halfAxisY)) <= 1e-4f * lengthX * lengthY;
+    if (square || lengthX < kMinHalfExtent || lengthY < kMinHalfExtent ||
+        std::fabs(cross) < kMinHalfExtent * kMinHalfExtent) {
+        float angle = lengthX > 0 ? std::atan2(halfAxisX.y, halfAxisX.x) : 0.0f;
+        shape.SetAsBox(hx, hy, ToB2(center), angle);
+        return;
+    }
+    Vec2 u = halfAxisX * (hx / lengthX), v = halfAxisY * (hy / lengthY);
+    b2Vec2 corners[4] = {ToB2(center + u + v), ToB2(center - u + v), ToB2(center - u - v),
+                         ToB2(center + u - v)};
+    shape.Set(corners, 4);
+}
+
+void SetColliderShape(const Collider2D& collider, const Affine2D& frame, b2Shape& shape) {
+    Vec2 center = frame.Apply(collider.offset());
+    if (collider.shape() == Collider2D::Shape::Box) {
+        Vec2 half = static_cast<const BoxCollider2D&>(collider).size() * 0.5f;
+        SetBoxShape(static_cast<b2PolygonShape&>(shape), center, frame.ApplyVector({half.x, 0}),
+                    frame.ApplyVector({0, half.y}));
+        return;
+    }
+    // A circle stays round: it takes the larger of the two scales.
+    float scale = std::max(Vec2{frame.a, frame.b}.Length(), Vec2{frame.c, frame.d}.Length());
+    auto& circle = static_cast<b2CircleShape&>(shape);
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::fabs(static_cast<const CircleCollider2D&>(collider).radius()) * scale;
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Collider2D;
+class GameObject;
+
+// Buffers Box2D's begin and end of touching, and delivers them to game code later, at a point
+// where handlers may change the world: after the step, or before a collider is deleted.
+//
+// Each side of a pair gets its enter only if both colliders are still there and still touching
+// when its turn comes, and gets an exit only after an enter, so handlers can keep lists of
+// what they touch. Of the two sides, the collider enabled first is served first.
+class ContactDispatcher final : public b2ContactListener {
+  public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // Delivers everything buffered, in order, also what the handlers themselves cause. A call
+    // made while delivering returns at once (the running delivery takes the new events).
+    void Dispatch();
+    bool empty() const { return queue_.empty(); }
+
+  private:
+    struct Pair {
+        std::uint32_t generation = 0;
+        bool touching = false;
+        bool trigger = false;
+        bool enteredFirst = false;
+        bool enteredSecond = false;
+    };
+    struct Event {
+        bool enter = false;
+        bool trigger = false;
+        std::uint64_t key = 0;
+        std::uint32_t generation = 0;
+        Weak<Collider2D> first, second;  // first has the lower id
+        // The objects of their bodies where those are other objects: they hear of the contact
+        // too, also after the collider has left its body.
+        Weak<GameObject> firstBodyObject, secondBodyObject;
+        int pointCount = 0;
+        Vec2 normal;  // from first towards second
+        std::array<Vec2, 2> points{};
+    };
+
+    Event MakeEvent(b2Contact* contact, bool& swapped) const;
+    void DeliverEnter(const Event& event);
+    void DeliverExit(const Event& event);
+    // Calls every component of the collider's object, and of its body's object when that is
+    // another one, while both colliders live.
+    void Deliver(const Event& event, bool toFirst, bool enter);
+
+    std::unordered_map<std::uint64_t, Pair> pairs_;
+    std::vector<Event> queue_;
+    bool dispatching_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/system/Log.h"
+
+namespace eng {
+
+namespace {
+
+class OverlapCollector final : public b2QueryCallback {
+  public:
+    OverlapCollector(const b2Shape& shape, int layerMask) : shape_(shape), layerMask_(layerMask) {
+        identity_.SetIdentity();
+    }
+    bool ReportFixture(b2Fixture* fixture) override {
+        auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+        if (LayerMatrix::InMask(collider->gameObject().layer(), layerMask_) &&
+            b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_,
+                          fixture->GetBody()->GetTransform())) {
+            found.push_back(collider);
+        }
+        return true;
+    }
+    std::vector<Collider2D*> found;
+
+  private:
+    const b2Shape& shape_;
+    int layerMask_;
+    b2Transform identity_;
+};
+
+std::vector<Collider2D*> Overlap(const b2Shape& shape, int layerMask) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return {};
+    world->Sync();
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    shape.ComputeAABB(&box, identity, 0);
+    OverlapCollector collector(shape, layerMask);
+    world->box2d().QueryAABB(&collector, box);
+    return std::move(collector.found);
+}
+
+}  // namespace
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!LayerMatrix::InRange(layerA) || !LayerMatrix::InRange(layerB)) {
+        Log::Warning("IgnoreLayerCollision: layers are 0..31, not " + std::to_string(layerA) + " and " +
+                     std::to_string(layerB));
+        return;
+    }
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetLayerCollision(layerA, layerB, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world && !world->layers().Collides(layerA, layerB);
+}
+
+bool Physics2D::LoadSettings(std::string_view resourcePath) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return false;
+    auto asset = Resources::Load<JsonAsset>(resourcePath);
+    if (!asset) {
+        Log::Error("physics settings not found: " + std::string(resourcePath));
+        return false;
+    }
+    LayerMatrix layers;
+    if (!layers.Load(asset->json(), resourcePath)) return false;
+    world->SetLayers(layers);
+    return true;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+    b2CircleShape circle;
+    circle.m_p = {center.x, center.y};
+    circle.m_radius = std::fabs(radius);
+    return Overlap(circle, layerMask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask) {
+    float rad = angle * kDeg2Rad;
+    Vec2 axis{std::cos(rad), std::sin(rad)};
+    b2PolygonShape box;
+    SetBoxShape(box, center, axis * (size.x * 0.5f), Vec2{-axis.y, axis.x} * (size.y * 0.5f));
+    return Overlap(box, layerMask);
+}
+
+}  // namespace eng

@@ -1,0 +1,350 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Box2D makes no contacts between two kinematic bodies, nor between kinematic and static ones,
+// yet their triggers must meet. So a kinematic body is a Box2D dynamic body that nothing moves:
+// no rotation, a mass that makes pushes vanish, a damping that eats any velocity left over.
+constexpr float kPinnedMass = 1e6f;
+constexpr float kPinnedDamping = 1e6f;
+
+// Box2D finds the pairs that a refilter allows only when it next looks for new pairs, which it
+// does at the start of a step only after a fixture or a placement changed. Placing a body
+// where it is counts as such a change, so those pairs meet in the coming step, not the one after.
+void Refilter(b2Fixture& fixture) {
+    fixture.Refilter();
+    b2Body* body = fixture.GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+}  // namespace
+
+template <class T>
+void PhysicsWorld::Unlist(std::vector<T*>& list, T& item) {
+    auto index = static_cast<std::size_t>(item.listIndex_);
+    T* last = list.back();
+    list[index] = last;
+    last->listIndex_ = item.listIndex_;
+    list.pop_back();
+    item.listIndex_ = -1;
+}
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    // Bodies that code moves would otherwise fall asleep and miss their contacts.
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(&dispatcher_);
+    world_->SetContactFilter(&filter_);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The application's objects go before its modules; this only guards a world torn down first.
+    for (Collider2D* c : colliders_) {
+        c->world_ = nullptr;
+        c->listIndex_ = -1;
+        c->fixture_ = nullptr;
+        c->body_ = nullptr;
+        c->staticBody_.body = nullptr;
+    }
+    for (Rigidbody2D* b : bodies_) {
+        b->world_ = nullptr;
+        b->listIndex_ = -1;
+        b->link_.body = nullptr;
+        b->colliders_.clear();
+    }
+    world_->SetContactListener(nullptr);
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    return Application::HasCurrent() ? Application::Current().GetModule<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::AfterFixedUpdate(float dt) {
+    Sync();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* body : bodies_) {
+        if (body->bodyType_ == RigidbodyType2D::Dynamic) WriteBack(*body);
+    }
+    dispatcher_.Dispatch();
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (layers_.Collides(a, b) == collide) return;
+    if (layers_.SetCollides(a, b, collide)) RefilterAll();
+}
+
+void PhysicsWorld::SetLayers(const LayerMatrix& layers) {
+    layers_ = layers;
+    RefilterAll();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider2D* c : colliders_) {
+        if (c->fixture_) Refilter(*c->fixture_);
+    }
+}
+
+void PhysicsWorld::Sync() {
+    for (Rigidbody2D* body : bodies_) {
+        if (!body->link_.body) {
+            CreateBody(*body);
+        } else {
+            Follow(body->link_, body->transform(), false);
+        }
+    }
+    for (Collider2D* c : colliders_) {
+        if (!c->fixture_) {
+            Attach(*c);
+        } else if (c->shapeDirty_ || c->transform().changeStamp() != c->stamp_ ||
+                   c->gameObject().layer() != c->layer_) {
+            Update(*c);
+        }
+    }
+}
+
+void PhysicsWorld::Add(Collider2D& collider) {
+    if (collider.listIndex_ >= 0) return;
+    collider.world_ = this;
+    if (collider.id_ == 0) collider.id_ = nextColliderId_++;
+    collider.listIndex_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    if (collider.listIndex_ < 0) return;
+    Detach(collider);
+    Unlist(colliders_, collider);
+    collider.world_ = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody2D& body) {
+    if (body.listIndex_ >= 0) return;
+    body.world_ = this;
+    body.listIndex_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Rigidbody2D& body) {
+    if (body.listIndex_ < 0) return;
+    DestroyBody(body);
+    Unlist(bodies_, body);
+    body.world_ = nullptr;
+}
+
+Rigidbody2D* PhysicsWorld::NearestBody(const Collider2D& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) {
+            return body->world_ == this ? body : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::CreateBody(Rigidbody2D& body) {
+    b2BodyDef def;
+    bool pinned = body.bodyType_ == RigidbodyType2D::Kinematic;
+    def.type = body.bodyType_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    def.fixedRotation = pinned || body.freezeRotation_;
+    if (pinned) {
+        def.linearDamping = def.angularDamping = kPinnedDamping;
+    } else {
+        def.linearVelocity = {body.velocity_.x, body.velocity_.y};
+    }
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    body.link_ = BodyLink{};
+    body.link_.body = world_->CreateBody(&def);
+    Follow(body.link_, body.transform(), true);
+    ApplyMass(body);
+    // Colliders below that were static, or held by a body further up, now move with this one;
+    // they are attached again when Sync reaches them.
+    for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
+        if (c->world_ == this && c->fixture_ && c->body_ != &body && NearestBody(*c) == &body) Detach(*c);
+    }
+}
+
+void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
+    std::vector<Collider2D*> colliders = body.colliders_;
+    for (Collider2D* c : colliders)
+        Detach(*c);
+    if (!body.link_.body) return;
+    if (body.bodyType_ == RigidbodyType2D::Dynamic) {
+        b2Vec2 v = body.link_.body->GetLinearVelocity();
+        body.velocity_ = {v.x, v.y};
+    }
+    world_->DestroyBody(body.link_.body);
+    body.link_.body = nullptr;
+}
+
+void PhysicsWorld::Attach(Collider2D& collider) {
+    Transform& transform = collider.transform();
+    Rigidbody2D* body = NearestBody(collider);
+    BodyLink* link = nullptr;
+    if (body) {
+        if (!body->link_.body) CreateBody(*body);
+        collider.body_ = body;
+        body->colliders_.push_back(&collider);
+        link = &body->link_;
+    } else {
+        b2BodyDef def;
+        collider.staticBody_ = BodyLink{};
+        collider.staticBody_.body = world_->CreateBody(&def);
+        Follow(collider.staticBody_, transform, true);
+        link = &collider.staticBody_;
+    }
+    collider.shapeFrame_ = FrameInBody(*link, transform.LocalToWorld());
+    collider.layer_ = collider.gameObject().layer();
+
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape& shape = collider.shape_ == Collider2D::Shape::Box ? static_cast<b2Shape&>(polygon) : circle;
+    SetColliderShape(collider, collider.shapeFrame_, shape);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = collider.isTrigger_;
+    def.density = body && body->bodyType_ == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    collider.fixture_ = link->body->CreateFixture(&def);
+    if (body) ApplyMass(*body);
+    collider.stamp_ = transform.changeStamp();
+    collider.shapeDirty_ = false;
+}
+
+void PhysicsWorld::Detach(Collider2D& collider) {
+    if (!collider.fixture_) return;
+    b2Body* body = collider.fixture_->GetBody();
+    // Ends the fixture's contacts: their exits are buffered until the next delivery.
+    body->DestroyFixture(collider.fixture_);
+    collider.fixture_ = nullptr;
+    if (collider.body_) {
+        std::erase(collider.body_->colliders_, &collider);
+        ApplyMass(*collider.body_);
+        collider.body_ = nullptr;
+    } else {
+        world_->DestroyBody(body);
+        collider.staticBody_.body = nullptr;
+    }
+}
+
+void PhysicsWorld::Update(Collider2D& collider) {
+    Transform& transform = collider.transform();
+    if (collider.gameObject().layer() != collider.layer_) {
+        collider.layer_ = collider.gameObject().layer();
+        Refilter(*collider.fixture_);
+    }
+    if (!collider.shapeDirty_ && transform.changeStamp() == collider.stamp_) return;
+    // A new parent may put it under another body (or none).
+    if (!collider.body_ || &collider.body_->gameObject() != &collider.gameObject()) {
+        if (NearestBody(collider) != collider.body_) {
+            Detach(collider);
+            Attach(collider);
+            return;
+        }
+    }
+    BodyLink& link = collider.body_ ? collider.body_->link_ : collider.staticBody_;
+    if (!collider.body_) Follow(link, transform, false);
+    Affine2D frame = FrameInBody(link, transform.LocalToWorld());
+    if (collider.shapeDirty_ || !SameFrame(frame, collider.shapeFrame_)) {
+        // Reshaped in place, not rebuilt: a fixture made anew would end and restart every
+        // contact it has, and a growing trigger would enter its neighbours again each step.
+        collider.shapeFrame_ = frame;
+        SetColliderShape(collider, frame, *collider.fixture_->GetShape());
+        b2Body* body = link.body;
+        body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad phase
+        if (collider.body_) ApplyMass(*collider.body_);
+    }
+    collider.stamp_ = transform.changeStamp();
+    collider.shapeDirty_ = false;
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& body) {
+    b2Body* b = body.link_.body;
+    if (!b) return;
+    if (body.bodyType_ == RigidbodyType2D::Kinematic) {
+        b2MassData mass;
+        mass.mass = kPinnedMass;
+        mass.center.SetZero();
+        mass.I = 0;
+        b->SetMassData(&mass);
+    } else if (body.bodyType_ == RigidbodyType2D::Dynamic) {
+        b->ResetMassData();
+    }
+}
+
+bool PhysicsWorld::Follow(BodyLink& link, const Transform& transform, bool force) {
+    if (!force && transform.changeStamp() == link.stamp) return false;
+    link.stamp = transform.changeStamp();
+    const Affine2D& m = transform.LocalToWorld();
+    bool turned = force || m.a != link.axisX || m.b != link.axisY;
+    if (turned) {
+        link.axisX = m.a;
+        link.axisY = m.b;
+        float length = std::hypot(m.a, m.b);
+        link.angle = length > 0 ? std::atan2(m.b, m.a) : 0.0f;
+        link.cos = length > 0 ? m.a / length : 1.0f;
+        link.sin = length > 0 ? m.b / length : 0.0f;
+    }
+    Vec2 position{m.tx, m.ty};
+    if (!turned && position == link.position) return false;
+    link.position = position;
+    link.body->SetTransform({m.tx, m.ty}, link.angle);
+    return true;
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D& body) {
+    BodyLink& link = body.link_;
+    if (!link.body) return;
+    b2Vec2 p = link.body->GetPosition();
+    float angle = link.body->GetAngle();
+    bool moved = p.x != link.position.x || p.y != link.position.y;
+    bool turned = angle != link.angle;
+    if (!moved && !turned) return;
+    Transform& transform = body.transform();
+    if (moved) transform.SetPosition({p.x, p.y, transform.position().z});
+    if (turned) {
+        // By the difference: a mirrored transform's x axis is half a turn off its euler angle.
+        Vec3 euler = transform.eulerAngles();
+        euler.z += (angle - link.angle) * kRad2Deg;
+        transform.SetEulerAngles(euler);
+        const Affine2D& m = transform.LocalToWorld();
+        link.axisX = m.a;
+        link.axisY = m.b;
+        link.angle = angle;
+        link.cos = std::cos(angle);
+        link.sin = std::sin(angle);
+    }
+    link.position = {p.x, p.y};
+    link.stamp = transform.changeStamp();
+}
+
+void PhysicsWorld::OnTriggerChanged(Collider2D& collider) {
+    if (!collider.fixture_) return;
+    collider.fixture_->SetSensor(collider.isTrigger_);
+    collider.fixture_->Refilter();
+}
+
+void PhysicsWorld::OnBodyTypeChanged(Rigidbody2D& body) {
+    // Built again at the next sync, with its colliders.
+    DestroyBody(body);
+}
+
+void PhysicsWorld::OnFreezeRotationChanged(Rigidbody2D& body) {
+    if (body.link_.body && body.bodyType_ == RigidbodyType2D::Dynamic) {
+        body.link_.body->SetFixedRotation(body.freezeRotation_);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/ContactFilter.h"
+#include "engine/physics/LayerMatrix.h"
+
+namespace eng {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+struct BodyLink;
+
+// The engine module that runs 2D physics on Box2D. Each fixed step it writes what code moved
+// (found by transform stamps) into Box2D, steps, writes the dynamic bodies back, then delivers
+// the buffered contacts. Game code talks to it through the components and Physics2D.
+class PhysicsWorld final : public Module {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The world of the current application; null when it has no physics.
+    static PhysicsWorld* Current();
+
+    void AfterFixedUpdate(float dt) override;
+
+    const LayerMatrix& layers() const { return layers_; }
+    void SetLayerCollision(int a, int b, bool collide);
+    void SetLayers(const LayerMatrix& layers);
+
+    // Brings Box2D up to date with the transforms and colliders (before a step or a query).
+    void Sync();
+    // Delivers the contacts that ended since the last step, e.g. before a collider goes away.
+    void FlushContacts() { dispatcher_.Dispatch(); }
+    b2World& box2d() { return *world_; }
+
+    // From the components.
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+    void OnTriggerChanged(Collider2D& collider);
+    void OnBodyTypeChanged(Rigidbody2D& body);
+    void OnFreezeRotationChanged(Rigidbody2D& body);
+
+  private:
+    // The closest body on the collider's object or up its parents, if it is in this world.
+    Rigidbody2D* NearestBody(const Collider2D& collider) const;
+    void CreateBody(Rigidbody2D& body);
+    void DestroyBody(Rigidbody2D& body);
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void Update(Collider2D& collider);
+    void ApplyMass(Rigidbody2D& body);
+    void WriteBack(Rigidbody2D& body);
+    void RefilterAll();
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T& item);
+    // Places the link's body where the transform is; true when it moved.
+    bool Follow(BodyLink& link, const Transform& transform, bool force);
+
+    LayerMatrix layers_;
+    ContactDispatcher dispatcher_;
+    ContactFilter filter_{layers_};
+    std::unique_ptr<b2World> world_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::uint32_t nextColliderId_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "engine/physics/Physics2D.h"
+
+using namespace physics_test;
+
+namespace {
+
+struct PairCase {
+    const char* name;
+    Body mover;
+    Body still;
+    bool meets;
+};
+
+class TriggerByMove : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(TriggerByMove, EntersAndExitsInTheStepAfterTheMove) {
+    const PairCase& c = GetParam();
+    GameObject* mover = Make("Mover", {5, 0}, c.mover);
+    Make("Still", {0, 0}, c.still);
+    Step();
+    ASSERT_TRUE(log.empty());
+
+    mover->transform().SetPosition({0.8f, 0});
+    Step();
+    Log entered = c.meets ? Log{"Mover:enter:Still", "Still:enter:Mover"} : Log{};
+    EXPECT_EQ(Sorted(), entered);
+    Step(3);
+    EXPECT_EQ(Sorted(), entered) << "staying in touch enters once";
+
+    mover->transform().SetPosition({5, 0});
+    Step();
+    Log exited = entered;
+    if (c.meets) exited.insert(exited.end(), {"Mover:exit:Still", "Still:exit:Mover"});
+    EXPECT_EQ(Sorted(), SortedOf(exited));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerByMove,
+    ::testing::Values(PairCase{"KinematicTriggerMeetsStaticBox", kKinematicTrigger, kStaticBox, true},
+                      PairCase{"StaticTriggerMeetsKinematicBox",
+                               {Kind::Box, true, std::nullopt},
+                               {Kind::Box, false, RigidbodyType2D::Kinematic},
+                               true},
+                      PairCase{"KinematicTriggersMeet",
+                               kKinematicTrigger,
+                               {Kind::Circle, true, RigidbodyType2D::Kinematic},
+                               true},
+                      PairCase{"DynamicTriggerMeetsStaticCircle",
+                               {Kind::Circle, true, RigidbodyType2D::Dynamic},
+                               {Kind::Circle, false, std::nullopt},
+                               true},
+                      PairCase{"StaticRigidbodyTriggerMeetsKinematicCircle",
+                               {Kind::Box, true, RigidbodyType2D::Static},
+                               {Kind::Circle, false, RigidbodyType2D::Kinematic},
+                               true},
+                      // Neither has a simulated body.
+                      PairCase{
+                          "StaticTriggerMissesStaticBox", {Kind::Box, true, std::nullopt}, kStaticBox, false},
+                      // No trigger, and no dynamic body to be pushed.
+                      PairCase{"KinematicSolidMissesStaticSolid",
+                               {Kind::Box, false, RigidbodyType2D::Kinematic},
+                               kStaticBox,
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ParentCase {
+    const char* name;
+    bool bodyOnParent;
+    bool bodyOnChild;
+};
+
+class TriggerByParentMove : public PhysicsTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(TriggerByParentMove, ChildColliderFollowsItsParent) {
+    const ParentCase& c = GetParam();
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({5, 0});
+    if (c.bodyOnParent) parent->AddComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    parent->AddComponent<ContactLog>(&log);
+    Body child{Kind::Circle, true, std::nullopt};
+    if (c.bodyOnChild) child.body = RigidbodyType2D::Kinematic;
+    Make("Child", {5, 0}, child, &parent->transform());
+    bool anyBody = c.bodyOnParent || c.bodyOnChild;
+    Make("Still", {0, 0},
+         {Kind::Box, false, anyBody ? std::nullopt : std::optional(RigidbodyType2D::Kinematic)});
+    Step();
+
+    parent->transform().SetPosition({0.5f, 0});
+    Step();
+    // The body's object hears about the contacts of the colliders it carries.
+    Log entered{"Child:enter:Still", "Still:enter:Child"};
+    if (c.bodyOnParent) entered.insert(entered.begin(), "Parent:enter:Still");
+    EXPECT_EQ(Sorted(), SortedOf(entered));
+
+    log.clear();
+    parent->transform().SetPosition({-5, 0});
+    Step();
+    Log exited{"Child:exit:Still", "Still:exit:Child"};
+    if (c.bodyOnParent) exited.insert(exited.begin(), "Parent:exit:Still");
+    EXPECT_EQ(Sorted(), SortedOf(exited));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerByParentMove,
+                         ::testing::Values(ParentCase{"BodyOnParent", true, false},
+                                           ParentCase{"BodyOnChild", false, true},
+                                           ParentCase{"NoBodyOnEither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ScaleCase {
+    const char* name;
+    Kind kind;
+    bool scaleParent;
+};
+
+class TriggerByScale : public PhysicsTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(TriggerByScale, GrowingIntoAColliderEntersOnceAndShrinkingExits) {
+    const ScaleCase& c = GetParam();
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* grower =
+        Make("Grower", {0, 0}, {c.kind, true, RigidbodyType2D::Kinematic}, &holder->transform());
+    Make("Still", {2.1f, 0}, kStaticBox);  // its near face is at x = 1.6
+    eng::Transform& scaled = c.scaleParent ? holder->transform() : grower->transform();
+
+    // The half size reaches 1.6 at a scale of 3.2; it keeps growing while in touch.
+    for (float s = 1.0f; s <= 5.0f; s += 0.5f) {
+        scaled.SetLocalScale({s, s, 1});
+        Step();
+        bool touching = 0.5f * s > 1.6f;
+        EXPECT_EQ(Count("Grower:enter:Still"), touching ? 1 : 0) << "scale " << s;
+        EXPECT_EQ(Count("Still:enter:Grower"), touching ? 1 : 0) << "scale " << s;
+    }
+    EXPECT_EQ(Count("Grower:exit:Still"), 0);
+
+    scaled.SetLocalScale({1, 1, 1});
+    Step();
+    EXPECT_EQ(Count("Grower:exit:Still"), 1);
+    EXPECT_EQ(Count("Still:exit:Grower"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerByScale,
+                         ::testing::Values(ScaleCase{"OwnCircle", Kind::Circle, false},
+                                           ScaleCase{"OwnBox", Kind::Box, false},
+                                           ScaleCase{"ParentOfCircle", Kind::Circle, true},
+                                           ScaleCase{"ParentOfBox", Kind::Box, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two overlapping objects, A (a trigger on a kinematic body, under Holder) and B (a static box),
+// that a case takes apart and brings back together.
+struct Scene {
+    GameObject* holder;
+    GameObject* a;
+    GameObject* b;
+};
+
+struct ToggleCase {
+    const char* name;
+    void (*off)(Scene&);
+    void (*on)(Scene&);
+};
+
+class TriggerByToggle : public PhysicsTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(TriggerByToggle, EndingTheOverlapExitsBothSidesAndRestoringItEntersAgain) {
+    Scene scene;
+    scene.holder = GameObject::Create("Holder");
+    scene.a = Make("A", {0, 0}, kKinematicTrigger, &scene.holder->transform());
+    scene.b = Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    ASSERT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
+
+    log.clear();
+    GetParam().off(scene);
+    Step();
+    // Both sides hear it, also the one that was switched off.
+    EXPECT_EQ(Sorted(), (Log{"A:exit:B", "B:exit:A"}));
+
+    log.clear();
+    GetParam().on(scene);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerByToggle,
+    ::testing::Values(ToggleCase{"TriggerColliderEnabled",
+                                 [](Scene& s) { ColliderOf(s.a)->SetEnabled(false); },
+                                 [](Scene& s) { ColliderOf(s.a)->SetEnabled(true); }},
+                      ToggleCase{"OtherColliderEnabled", [](Scene& s) { ColliderOf(s.b)->SetEnabled(false); },
+                                 [](Scene& s) { ColliderOf(s.b)->SetEnabled(true); }},
+                      ToggleCase{"ObjectActive", [](Scene& s) { s.a->SetActive(false); },
+                                 [](Scene& s) { s.a->SetActive(true); }},
+                      ToggleCase{"ParentActive", [](Scene& s) { s.holder->SetActive(false); },
+                                 [](Scene& s) { s.holder->SetActive(true); }},
+                      ToggleCase{"OtherObjectActive", [](Scene& s) { s.b->SetActive(false); },
+                                 [](Scene& s) { s.b->SetActive(true); }},
+                      // What a pool does: deactivate and park the object, later hand it out elsewhere.
+                      ToggleCase{"ThroughAPool",
+                                 [](Scene& s) {
+                                     s.a->SetActive(false);
+                                     s.a->transform().SetParent(nullptr);
+                                     s.a->transform().SetPosition({40, 40});
+                                 },
+                                 [](Scene& s) {
+                                     s.a->transform().SetParent(&s.holder->transform());
+                                     s.a->transform().SetPosition({0.2f, 0});
+                                     s.a->SetActive(true);
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, SwitchingOffAndOnBetweenStepsExitsBeforeItEntersAgain) {
+    GameObject* a = Make("A", {0, 0}, kKinematicTrigger);
+    Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    log.clear();
+    a->SetActive(false);
+    a->SetActive(true);
+    Step();
+    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(Count("A:exit:B") + Count("B:exit:A"), 2);
+    // The exits of the old contact come before the enters of the new one.
+    auto firstEnter = std::find_if(
+        log.begin(), log.end(), [](const std::string& e) { return e.find(":enter:") != std::string::npos; });
+    EXPECT_EQ(firstEnter - log.begin(), 2);
+}
+
+struct DestroyCase {
+    const char* name;
+    GameObject* (*victim)(Scene&);
+};
+
+class TriggerByDestroy : public PhysicsTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(TriggerByDestroy, DestroyingExitsBothSidesOnce) {
+    Scene scene;
+    scene.holder = GameObject::Create("Holder");
+    scene.a = Make("A", {0, 0}, kKinematicTrigger, &scene.holder->transform());
+    scene.b = Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    log.clear();
+
+    eng::Destroy(GetParam().victim(scene));
+    Step();  // the destroy happens at the end of this frame
+    EXPECT_EQ(Sorted(), (Log{"A:exit:B", "B:exit:A"}));
+    Step(2);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerByDestroy,
+                         ::testing::Values(DestroyCase{"TriggerObject", [](Scene& s) { return s.a; }},
+                                           DestroyCase{"OtherObject", [](Scene& s) { return s.b; }},
+                                           DestroyCase{"TriggersParent", [](Scene& s) { return s.holder; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LayerCase {
+    const char* name;
+    // Run once the two are in touch; returns whether they still meet.
+    bool (*change)(GameObject& a);
+};
+
+class LayerMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(LayerMatrixTest, LayersThatIgnoreEachOtherNeverMeet) {
+    eng::Physics2D::IgnoreLayerCollision(8, 9);
+    GameObject* a = Make("A", {5, 0}, kKinematicTrigger);
+    GameObject* b = Make("B", {0, 0}, kStaticBox);
+    a->SetLayer(8);
+    b->SetLayer(9);
+    a->transform().SetPosition({0.5f, 0});
+    Step();
+    EXPECT_TRUE(log.empty());
+
+    // Through a layer pair that meets.
+    a->SetLayer(10);
+    Step();
+    ASSERT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
+
+    log.clear();
+    bool meets = GetParam().change(*a);
+    Step();
+    Log expected = meets ? Log{} : Log{"A:exit:B", "B:exit:A"};
+    EXPECT_EQ(Sorted(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, LayerMatrixTest,
+                         ::testing::Values(LayerCase{"ObjectMovesToAnIgnoredLayer",
+                                                     [](GameObject& a) {
+                                                         a.SetLayer(8);
+                                                         return false;
+                                                     }},
+                                           LayerCase{"MatrixChangesWhileInTouch",
+                                                     [](GameObject&) {
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 9);
+                                                         return false;
+                                                     }},
+                                           LayerCase{"OtherPairIgnored",
+                                                     [](GameObject&) {
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 10);
+                                                         return true;
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
