@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Little-endian 32-bit integers and strings with their UTF-8 byte count in front as an
+// unsigned LEB128 number (7 bits per byte, low group first, high bit on all but the last).
+class BinaryWriter {
+  public:
+    void Int32(std::int32_t value);
+    void String(std::string_view text);
+    const std::string& bytes() const { return bytes_; }
+
+  private:
+    std::string bytes_;
+};
+
+// Reads what a BinaryWriter wrote. Every length is checked against the bytes that are left
+// before it is used, so a damaged or hostile file fails with an Error instead of reading past
+// its end or asking for gigabytes.
+class BinaryReader {
+  public:
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int32_t Int32();
+    std::string String();
+    std::size_t remaining() const { return bytes_.size() - position_; }
+
+  private:
+    std::string_view Take(std::size_t count);
+
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};

@@ -1,0 +1,167 @@
+#include "game/foundation/save/SaveFile.h"
+
+#include "engine/system/Clock.h"
+#include "engine/system/Digest.h"
+#include "engine/system/Files.h"
+#include "game/foundation/log/Log.h"
+#include "game/foundation/save/BinaryStream.h"
+#include "game/foundation/util/NumberText.h"
+
+namespace {
+
+std::string DigestOf(std::string_view secret, std::string_view payload) {
+    std::string salted(secret);
+    salted.append(payload);
+    const auto digest = eng::Digest::Sha1(salted);
+    return std::string(reinterpret_cast<const char*>(digest.data()), digest.size());
+}
+
+// Moves a file that failed its checks out of the way under a name no later save uses.
+void SetAside(const std::filesystem::path& path) {
+    const std::string stem = path.string() + ".damaged-" + std::to_string(eng::Clock::Current().UtcNowSeconds());
+    std::filesystem::path aside = stem;
+    for (int n = 1; eng::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    if (eng::Files::Rename(path, aside)) Log::Error("Save file failed its checks, kept as " + aside.string());
+}
+
+enum class Outcome { Missing, Unreadable, Damaged, Loaded };
+
+Outcome TryLoad(const std::filesystem::path& path, std::string_view secret, std::string& payload,
+                std::string& problem) {
+    if (!eng::Files::Exists(path)) return Outcome::Missing;
+    const std::optional<std::string> file = eng::Files::Read(path);
+    if (!file) {
+        problem = "cannot read " + path.string();
+        Log::Error("FileUtil.TryLoadFile: " + problem);
+        return Outcome::Unreadable;
+    }
+    std::optional<std::string> unpacked = SaveFile::Unpack(*file, secret, problem);
+    if (!unpacked) {
+        problem = path.string() + ": " + problem;
+        return Outcome::Damaged;
+    }
+    payload = std::move(*unpacked);
+    Log::Info([&] { return "FileUtil.TryLoadFile: Success: " + path.string(); });
+    return Outcome::Loaded;
+}
+
+}  // namespace
+
+std::string SaveFile::EncodeEntries(const Entries& entries) {
+    BinaryWriter writer;
+    writer.Int32(VERSION);
+    writer.Int32(static_cast<std::int32_t>(entries.size()));
+    for (const auto& [name, text] : entries) {
+        writer.String(name);
+        writer.String(text);
+    }
+    return writer.bytes();
+}
+
+SaveFile::Entries SaveFile::DecodeEntries(std::string_view payload) {
+    BinaryReader reader(payload);
+    reader.Int32();
+    const std::int32_t count = reader.Int32();
+    // Every entry takes at least two bytes, which bounds the count before anything is reserved.
+    if (count < 0 || static_cast<std::size_t>(count) > reader.remaining() / 2)
+        throw BinaryReader::Error("entry count " + std::to_string(count) + " does not fit the payload");
+    Entries entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name = reader.String();
+        entries.emplace_back(std::move(name), reader.String());
+    }
+    return entries;
+}
+
+std::string SaveFile::Pack(std::string_view payload, std::string_view secret) {
+    BinaryWriter writer;
+    writer.Int32(kDigestLength);
+    std::string file = writer.bytes() + DigestOf(secret, payload);
+    BinaryWriter length;
+    length.Int32(static_cast<std::int32_t>(payload.size()));
+    file += length.bytes();
+    file.append(payload);
+    return file;
+}
+
+std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_view secret, std::string& problem) {
+    try {
+        BinaryReader reader(file);
+        if (reader.Int32() != kDigestLength) {
+            problem = "the digest is not " + std::to_string(kDigestLength) + " bytes long";
+            return std::nullopt;
+        }
+        const std::string_view digest = file.substr(4, std::min<std::size_t>(kDigestLength, file.size() - 4));
+        if (digest.size() != static_cast<std::size_t>(kDigestLength)) throw BinaryReader::Error("the digest is cut short");
+        BinaryReader rest(file.substr(4 + kDigestLength));
+        const std::int32_t length = rest.Int32();
+        if (length < 0 || static_cast<std::size_t>(length) > rest.remaining()) {
+            problem = "the payload length " + std::to_string(length) + " does not fit the file";
+            return std::nullopt;
+        }
+        const std::string_view payload = file.substr(8 + kDigestLength, static_cast<std::size_t>(length));
+        if (DigestOf(secret, payload) != digest) {
+            problem = "the digest does not match";
+            return std::nullopt;
+        }
+        return std::string(payload);
+    } catch (const BinaryReader::Error& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+bool SaveFile::Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret) {
+    if (eng::Files::Exists(path) && !eng::Files::Copy(path, BackupPath(path)))
+        Log::Error("Error saving file: " + path.string() + ": the previous file could not be kept as a backup");
+    const std::string file = Pack(payload, secret);
+    if (!eng::Files::WriteAtomic(path, file)) {
+        Log::Error("Error saving file: " + path.string() + ": the file could not be written");
+        return false;
+    }
+    Log::Info([&] {
+        return "FileUtil.Save: Data saved (" + path.string() + ": " + NumberText::Integer(static_cast<int>(file.size())) +
+               " bytes).";
+    });
+    return true;
+}
+
+SaveFile::Loaded SaveFile::Load(const std::filesystem::path& path, std::string_view secret) {
+    Loaded loaded;
+    switch (TryLoad(path, secret, loaded.payload, loaded.error)) {
+        case Outcome::Loaded:
+            loaded.source = Source::Main;
+            return loaded;
+        case Outcome::Unreadable:
+            return loaded;  // perhaps only for now: leave it and the backup alone
+        case Outcome::Damaged:
+            SetAside(path);
+            break;
+        case Outcome::Missing:
+            break;
+    }
+    const std::filesystem::path backup = BackupPath(path);
+    std::string backupProblem;
+    switch (TryLoad(backup, secret, loaded.payload, backupProblem)) {
+        case Outcome::Loaded:
+            Log::Error("Save file: loaded the backup " + backup.string() +
+                       (loaded.error.empty() ? std::string() : " in place of " + loaded.error));
+            loaded.source = Source::Backup;
+            loaded.error.clear();
+            return loaded;
+        case Outcome::Damaged:
+            SetAside(backup);
+            [[fallthrough]];
+        case Outcome::Unreadable:
+            loaded.error += (loaded.error.empty() ? "" : "; ") + backupProblem;
+            return loaded;
+        case Outcome::Missing:
+            return loaded;
+    }
+    return loaded;
+}
+
+std::filesystem::path SaveFile::BackupPath(const std::filesystem::path& path) {
+    return path.string() + ".bak";
+}

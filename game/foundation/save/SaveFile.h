@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The profile's file: int32 digest length (20), the SHA-1 digest of the secret's bytes followed
+// by the payload, int32 payload length, the payload; integers little-endian. The previous good
+// file is kept beside it as a backup, and a file that fails its checks is set aside, never
+// overwritten, so one bad write or a damaged copy cannot take the player's progress with it.
+struct SaveFile {
+    static constexpr std::int32_t kDigestLength = 20;
+    static constexpr std::int32_t VERSION = 1;
+
+    // The payload: int32 version, int32 entry count, then each entry's name and text.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    static std::string EncodeEntries(const Entries& entries);
+    // The entries in file order; the version is not looked at. Throws BinaryReader::Error when
+    // a count or length does not fit the payload.
+    static Entries DecodeEntries(std::string_view payload);
+
+    static std::string Pack(std::string_view payload, std::string_view secret);
+    // The payload when the lengths fit the file and the digest matches; else nothing, with the
+    // reason in `problem`. Bytes after the payload are ignored.
+    static std::optional<std::string> Unpack(std::string_view file, std::string_view secret, std::string& problem);
+
+    // Keeps the current file as the backup, then replaces it in one step; false (logged) when
+    // the new file could not be written.
+    static bool Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret);
+
+    enum class Source { None, Main, Backup };
+    struct Loaded {
+        Source source = Source::None;  // None with no error: there is no file yet
+        std::string payload;
+        std::string error;  // why nothing could be loaded
+    };
+    // The file's payload; when it fails its checks it is set aside and the backup is tried
+    // (and set aside in turn when it fails too).
+    static Loaded Load(const std::filesystem::path& path, std::string_view secret);
+
+    static std::filesystem::path BackupPath(const std::filesystem::path& path);
+};
