@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes "AudioManager" available to scenes.
+void RegisterGameAudioComponents();

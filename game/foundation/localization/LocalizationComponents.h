@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes "LocalizationManager" available to scenes.
+void RegisterLocalizationComponents();
