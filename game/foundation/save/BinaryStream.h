@@ -31,11 +31,11 @@ class BinaryReader {
 
     std::int32_t Int32();
     std::string String();
+    // The next count bytes as they are.
+    std::string_view Bytes(std::size_t count);
     std::size_t remaining() const { return bytes_.size() - position_; }
 
   private:
-    std::string_view Take(std::size_t count);
-
     std::string_view bytes_;
     std::size_t position_ = 0;
 };

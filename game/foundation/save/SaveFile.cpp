@@ -17,11 +17,15 @@ std::string DigestOf(std::string_view secret, std::string_view payload) {
 }
 
 // Moves a file that failed its checks out of the way under a name no later save uses.
-void SetAside(const std::filesystem::path& path) {
-    const std::string stem = path.string() + ".damaged-" + std::to_string(eng::Clock::Current().UtcNowSeconds());
+bool SetAside(const std::filesystem::path& path, std::string_view problem) {
+    const std::string stem =
+        path.string() + ".damaged-" + std::to_string(eng::Clock::Current().UtcNowSeconds());
     std::filesystem::path aside = stem;
-    for (int n = 1; eng::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
-    if (eng::Files::Rename(path, aside)) Log::Error("Save file failed its checks, kept as " + aside.string());
+    for (int n = 1; eng::Files::Exists(aside); ++n)
+        aside = stem + "-" + std::to_string(n);
+    if (!eng::Files::Rename(path, aside)) return false;
+    Log::Error("Save file failed its checks (" + std::string(problem) + "), kept as " + aside.string());
+    return true;
 }
 
 enum class Outcome { Missing, Unreadable, Damaged, Loaded };
@@ -85,22 +89,21 @@ std::string SaveFile::Pack(std::string_view payload, std::string_view secret) {
     return file;
 }
 
-std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_view secret, std::string& problem) {
+std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_view secret,
+                                            std::string& problem) {
     try {
         BinaryReader reader(file);
         if (reader.Int32() != kDigestLength) {
             problem = "the digest is not " + std::to_string(kDigestLength) + " bytes long";
             return std::nullopt;
         }
-        const std::string_view digest = file.substr(4, std::min<std::size_t>(kDigestLength, file.size() - 4));
-        if (digest.size() != static_cast<std::size_t>(kDigestLength)) throw BinaryReader::Error("the digest is cut short");
-        BinaryReader rest(file.substr(4 + kDigestLength));
-        const std::int32_t length = rest.Int32();
-        if (length < 0 || static_cast<std::size_t>(length) > rest.remaining()) {
+        const std::string_view digest = reader.Bytes(kDigestLength);
+        const std::int32_t length = reader.Int32();
+        if (length < 0 || static_cast<std::size_t>(length) > reader.remaining()) {
             problem = "the payload length " + std::to_string(length) + " does not fit the file";
             return std::nullopt;
         }
-        const std::string_view payload = file.substr(8 + kDigestLength, static_cast<std::size_t>(length));
+        const std::string_view payload = reader.Bytes(static_cast<std::size_t>(length));
         if (DigestOf(secret, payload) != digest) {
             problem = "the digest does not match";
             return std::nullopt;
@@ -113,16 +116,19 @@ std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_v
 }
 
 bool SaveFile::Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret) {
-    if (eng::Files::Exists(path) && !eng::Files::Copy(path, BackupPath(path)))
-        Log::Error("Error saving file: " + path.string() + ": the previous file could not be kept as a backup");
     const std::string file = Pack(payload, secret);
+    const std::filesystem::path backup = BackupPath(path);
+    // Moving the current file aside costs nothing beside copying it; should the write below be
+    // cut short, the load finds no file and takes the backup.
+    const bool keptBackup = eng::Files::Exists(path) && eng::Files::Rename(path, backup);
     if (!eng::Files::WriteAtomic(path, file)) {
+        if (keptBackup) eng::Files::Rename(backup, path);
         Log::Error("Error saving file: " + path.string() + ": the file could not be written");
         return false;
     }
     Log::Info([&] {
-        return "FileUtil.Save: Data saved (" + path.string() + ": " + NumberText::Integer(static_cast<int>(file.size())) +
-               " bytes).";
+        return "FileUtil.Save: Data saved (" + path.string() + ": " +
+               NumberText::Integer(static_cast<int>(file.size())) + " bytes).";
     });
     return true;
 }
@@ -136,7 +142,8 @@ SaveFile::Loaded SaveFile::Load(const std::filesystem::path& path, std::string_v
         case Outcome::Unreadable:
             return loaded;  // perhaps only for now: leave it and the backup alone
         case Outcome::Damaged:
-            SetAside(path);
+            // A damaged file left in its place would be overwritten by the next save.
+            if (!SetAside(path, loaded.error)) return loaded;
             break;
         case Outcome::Missing:
             break;
@@ -151,7 +158,7 @@ SaveFile::Loaded SaveFile::Load(const std::filesystem::path& path, std::string_v
             loaded.error.clear();
             return loaded;
         case Outcome::Damaged:
-            SetAside(backup);
+            SetAside(backup, backupProblem);
             [[fallthrough]];
         case Outcome::Unreadable:
             loaded.error += (loaded.error.empty() ? "" : "; ") + backupProblem;

@@ -26,10 +26,11 @@ struct SaveFile {
     static std::string Pack(std::string_view payload, std::string_view secret);
     // The payload when the lengths fit the file and the digest matches; else nothing, with the
     // reason in `problem`. Bytes after the payload are ignored.
-    static std::optional<std::string> Unpack(std::string_view file, std::string_view secret, std::string& problem);
+    static std::optional<std::string> Unpack(std::string_view file, std::string_view secret,
+                                             std::string& problem);
 
-    // Keeps the current file as the backup, then replaces it in one step; false (logged) when
-    // the new file could not be written.
+    // Moves the current file to the backup, then writes the new one in one step; false (logged)
+    // when it could not be written, with the current file back in its place.
     static bool Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret);
 
     enum class Source { None, Main, Backup };
@@ -38,8 +39,9 @@ struct SaveFile {
         std::string payload;
         std::string error;  // why nothing could be loaded
     };
-    // The file's payload; when it fails its checks it is set aside and the backup is tried
-    // (and set aside in turn when it fails too).
+    // The file's payload; when it fails its checks it is set aside and the backup is tried (and
+    // set aside in turn when it fails too). A damaged file that cannot be moved aside gives an
+    // error without trying the backup, as a save would overwrite it otherwise.
     static Loaded Load(const std::filesystem::path& path, std::string_view secret);
 
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
