@@ -118,8 +118,14 @@ class PatternReader {
 
 }  // namespace
 
-FormatArg::FormatArg(int value) : text_(NumberToText(value)) {}
-FormatArg::FormatArg(std::int64_t value) : text_(NumberToText(value)) {}
+std::string FormatArg::SignedText(long long value) {
+    return NumberToText(value);
+}
+
+std::string FormatArg::UnsignedText(unsigned long long value) {
+    return NumberToText(value);
+}
+
 FormatArg::FormatArg(float value) : text_(NumberToText(value)) {}
 FormatArg::FormatArg(double value) : text_(NumberToText(value)) {}
 

@@ -1,17 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include <concepts>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+template <class T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 
 // One value put into a localized text: a number or a text, turned into text the same way on
 // every device ("." as the decimal point, no digit grouping).
 class FormatArg {
   public:
-    FormatArg(int value);           // NOLINT: implicit, so callers pass plain values
-    FormatArg(std::int64_t value);  // NOLINT
+    // Any integer (counts, sizes, ids), in decimal.
+    template <WholeNumber T>
+    FormatArg(T value)  // NOLINT: implicit, so callers pass plain values
+        : text_(std::is_signed_v<T> ? SignedText(static_cast<long long>(value))
+                                    : UnsignedText(static_cast<unsigned long long>(value))) {}
     // Up to 7 significant digits (15 for double), so 0.1f * 100 shows as 10, not 10.000001.
     FormatArg(float value);                              // NOLINT
     FormatArg(double value);                             // NOLINT
@@ -22,6 +29,9 @@ class FormatArg {
     const std::string& text() const { return text_; }
 
   private:
+    static std::string SignedText(long long value);
+    static std::string UnsignedText(unsigned long long value);
+
     std::string text_;
 };
 
