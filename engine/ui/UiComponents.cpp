@@ -6,13 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/VirtualGrid.h"
 
 namespace eng {
 
@@ -26,6 +29,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<VirtualGrid>("VirtualGrid");
+    ComponentRegistry::Register<VirtualList>("VirtualList");
+    ComponentRegistry::Register<Carousel>("Carousel");
 }
 
 void InstallUi(Application& app) {
