@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
@@ -221,8 +222,11 @@ void Animator::Show(float normalizedTime) {
         skeleton->SetTrackTime(pass * length);
         skeleton->SetTimeScale(speed_ * state.speed);
     } else if (state.sprite) {
-        if (auto* renderer = gameObject().GetComponentInChildren<SpriteRenderer>(true))
+        if (auto* renderer = gameObject().GetComponentInChildren<SpriteRenderer>(true)) {
             renderer->SetSprite(state.sprite);
+        } else if (auto* image = gameObject().GetComponentInChildren<Image>(true)) {
+            image->SetSprite(state.sprite);
+        }
     }
 }
 

@@ -7,11 +7,7 @@
 namespace eng {
 
 SpriteRenderer* SkeletonAnimation::renderer() {
-    if (!renderer_) {
-        SpriteRenderer* found = gameObject().GetComponent<SpriteRenderer>();
-        renderer_ = found ? found : gameObject().GetComponentInChildren<SpriteRenderer>(true);
-    }
-    return renderer_.Get();
+    return FindTarget(renderer_);
 }
 
 void SkeletonAnimation::ReadFields(const Fields& fields) {

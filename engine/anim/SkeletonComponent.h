@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -53,6 +54,16 @@ class SkeletonComponent : public Behaviour {
     // Shows the current frame (null without one: then only flip and colour apply).
     virtual void ApplyFrame(const SkeletonFrame* frame) = 0;
     Color FrameColor(const SkeletonFrame* frame) const;
+    // The component that shows the frames: the one the template named, else one on this
+    // object, else the first among its children.
+    template <class T>
+    T* FindTarget(Weak<T>& cached) const {
+        if (!cached) {
+            T* own = gameObject().GetComponent<T>();
+            cached = own ? own : gameObject().GetComponentInChildren<T>(true);
+        }
+        return cached.Get();
+    }
 
   private:
     void Apply();

@@ -7,12 +7,15 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using eng::GameObject;
 using eng::SkeletonAnimation;
@@ -129,6 +132,26 @@ TEST_F(SkeletonTest, TemplateStartsItsAnimationWhenTheObjectFirstComesAlive) {
     EXPECT_EQ(animation->renderer(), renderer);
     ASSERT_NE(renderer->sprite(), nullptr);
     EXPECT_EQ(renderer->sprite()->name(), "Idle0");
+}
+
+TEST_F(SkeletonTest, UiSkeletonShowsFramesThroughItsImageInPixels) {
+    GameObject* bench = GameObject::Create("MergeBench", nullptr, eng::TransformKind::Rect);
+    GameObject* picture = GameObject::Create("Picture", &bench->transform(), eng::TransformKind::Rect);
+    auto* image = picture->AddComponent<eng::Image>();
+    auto& rect = static_cast<eng::RectTransform&>(picture->transform());
+    rect.SetAnchoredPosition({0, 40});
+    auto* graphic = bench->AddComponent<eng::SkeletonGraphic>();
+    graphic->SetSkeletonData(eng::Resources::Load<eng::SkeletonData>("Skeletons/Probe"));
+
+    graphic->SetAnimation("hurt", false);
+    EXPECT_EQ(image->sprite()->name(), "Hurt0");
+    EXPECT_EQ(image->color(), (eng::Color{1, 128 / 255.0f, 128 / 255.0f, 1}));
+    app.StepSeconds(0.3f);
+    EXPECT_EQ(image->sprite()->name(), "Hurt1");
+    EXPECT_EQ(rect.anchoredPosition(), (eng::Vec2{20, 40}));  // 0.2 units at 100 pixels each
+    graphic->SetFlipX(true);
+    EXPECT_EQ(rect.anchoredPosition(), (eng::Vec2{-20, 40}));
+    EXPECT_EQ(picture->transform().localScale(), (eng::Vec3{-1.5f, 1.5f, 1}));
 }
 
 TEST(SkeletonData, MalformedFilesAreRefusedAndLogged) {
