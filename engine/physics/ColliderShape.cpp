@@ -4,18 +4,15 @@
 #include <box2d/b2_polygon_shape.h>
 #include <cmath>
 
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
 
 namespace eng {
 
 namespace {
-// Below this a half extent is degenerate for Box2D (it welds closer vertices).
+// Below this (in Box2D's metres) a half extent is degenerate: Box2D welds closer vertices.
 constexpr float kMinHalfExtent = 0.005f;
 constexpr float kFrameTolerance = 1e-5f;
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 }  // namespace
 
 Affine2D FrameInBody(const BodyLink& body, const Affine2D& w) {
@@ -34,6 +31,8 @@ bool SameFrame(const Affine2D& a, const Affine2D& b) {
 }
 
 void SetBoxShape(b2PolygonShape& shape, Vec2 center, Vec2 halfAxisX, Vec2 halfAxisY) {
+    halfAxisX *= kMetersPerUnit;
+    halfAxisY *= kMetersPerUnit;
     float lengthX = halfAxisX.Length(), lengthY = halfAxisY.Length();
     float hx = std::max(lengthX - b2_polygonRadius, kMinHalfExtent);
     float hy = std::max(lengthY - b2_polygonRadius, kMinHalfExtent);
@@ -45,9 +44,12 @@ void SetBoxShape(b2PolygonShape& shape, Vec2 center, Vec2 halfAxisX, Vec2 halfAx
         shape.SetAsBox(hx, hy, ToB2(center), angle);
         return;
     }
-    Vec2 u = halfAxisX * (hx / lengthX), v = halfAxisY * (hy / lengthY);
-    b2Vec2 corners[4] = {ToB2(center + u + v), ToB2(center - u + v), ToB2(center - u - v),
-                         ToB2(center + u - v)};
+    b2Vec2 c = ToB2(center);
+    b2Vec2 u = b2Vec2(halfAxisX.x, halfAxisX.y);
+    u *= hx / lengthX;
+    b2Vec2 v = b2Vec2(halfAxisY.x, halfAxisY.y);
+    v *= hy / lengthY;
+    b2Vec2 corners[4] = {c + u + v, c - u + v, c - u - v, c + u - v};
     shape.Set(corners, 4);
 }
 
@@ -63,7 +65,8 @@ void SetColliderShape(const Collider2D& collider, const Affine2D& frame, b2Shape
     float scale = std::max(Vec2{frame.a, frame.b}.Length(), Vec2{frame.c, frame.d}.Length());
     auto& circle = static_cast<b2CircleShape&>(shape);
     circle.m_p = ToB2(center);
-    circle.m_radius = std::fabs(static_cast<const CircleCollider2D&>(collider).radius()) * scale;
+    circle.m_radius =
+        std::fabs(static_cast<const CircleCollider2D&>(collider).radius()) * scale * kMetersPerUnit;
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -65,7 +66,7 @@ void ContactDispatcher::BeginContact(b2Contact* contact) {
         event.normal = swapped ? -normal : normal;
         event.pointCount = std::min(contact->GetManifold()->pointCount, 2);
         for (int i = 0; i < event.pointCount; ++i) {
-            event.points[static_cast<std::size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
+            event.points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
         }
     }
     queue_.push_back(std::move(event));

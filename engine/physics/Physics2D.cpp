@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -86,8 +87,8 @@ bool Physics2D::LoadSettings(std::string_view resourcePath) {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
     b2CircleShape circle;
-    circle.m_p = {center.x, center.y};
-    circle.m_radius = std::fabs(radius);
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::fabs(radius) * kMetersPerUnit;
     return Overlap(circle, layerMask);
 }
 

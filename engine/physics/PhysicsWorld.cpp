@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -162,7 +163,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
     if (pinned) {
         def.linearDamping = def.angularDamping = kPinnedDamping;
     } else {
-        def.linearVelocity = {body.velocity_.x, body.velocity_.y};
+        def.linearVelocity = ToB2(body.velocity_);
     }
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.link_ = BodyLink{};
@@ -182,8 +183,7 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
         Detach(*c);
     if (!body.link_.body) return;
     if (body.bodyType_ == RigidbodyType2D::Dynamic) {
-        b2Vec2 v = body.link_.body->GetLinearVelocity();
-        body.velocity_ = {v.x, v.y};
+        body.velocity_ = FromB2(body.link_.body->GetLinearVelocity());
     }
     world_->DestroyBody(body.link_.body);
     body.link_.body = nullptr;
@@ -300,16 +300,16 @@ bool PhysicsWorld::Follow(BodyLink& link, const Transform& transform, bool force
     Vec2 position{m.tx, m.ty};
     if (!turned && position == link.position) return false;
     link.position = position;
-    link.body->SetTransform({m.tx, m.ty}, link.angle);
+    link.body->SetTransform(ToB2(position), link.angle);
     return true;
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D& body) {
     BodyLink& link = body.link_;
     if (!link.body) return;
-    b2Vec2 p = link.body->GetPosition();
+    Vec2 p = FromB2(link.body->GetPosition());
     float angle = link.body->GetAngle();
-    bool moved = p.x != link.position.x || p.y != link.position.y;
+    bool moved = p != link.position;
     bool turned = angle != link.angle;
     if (!moved && !turned) return;
     Transform& transform = body.transform();
@@ -326,7 +326,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& body) {
         link.cos = std::cos(angle);
         link.sin = std::sin(angle);
     }
-    link.position = {p.x, p.y};
+    link.position = p;
     link.stamp = transform.changeStamp();
 }
 

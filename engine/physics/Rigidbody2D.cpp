@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/system/Log.h"
 
@@ -50,14 +51,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 Vec2 Rigidbody2D::velocity() const {
     if (bodyType_ != RigidbodyType2D::Dynamic) return {};
     if (!link_.body) return velocity_;
-    b2Vec2 v = link_.body->GetLinearVelocity();
-    return {v.x, v.y};
+    return FromB2(link_.body->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    if (link_.body && bodyType_ == RigidbodyType2D::Dynamic)
-        link_.body->SetLinearVelocity({velocity.x, velocity.y});
+    if (link_.body && bodyType_ == RigidbodyType2D::Dynamic) link_.body->SetLinearVelocity(ToB2(velocity));
 }
 
 void Rigidbody2D::ReadFields(const Fields& fields) {

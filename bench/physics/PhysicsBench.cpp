@@ -1,0 +1,190 @@
+// Trigger colliders on kinematic bodies, moved by code every step among static boxes: the
+// engine's step (sync by transform stamps, Box2D step, buffered contact delivery) against a
+// bare Box2D world that gets the same bodies and the same moves.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/common/RatioReporter.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Box2DUnits.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr int kStatics = 200;
+constexpr float kArena = 60.0f;  // movers bounce inside [0, kArena] on both axes
+constexpr float kMoverRadius = 0.3f;
+constexpr float kStaticHalf = 0.5f;
+constexpr int kMoverLayer = 8;
+constexpr int kStaticLayer = 9;
+constexpr float kDt = eng::Time::kFixedDeltaTime;
+
+// The same deterministic paths for both worlds: straight lines at 1 to 5 units a second that
+// bounce off the arena's walls.
+struct Path {
+    eng::Vec2 position, velocity;
+};
+
+std::vector<Path> MakePaths(int count) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Path> paths(static_cast<std::size_t>(count));
+    for (Path& p : paths) {
+        p.position = {next() * kArena, next() * kArena};
+        float speed = 1.0f + 4.0f * next(), angle = next() * 2.0f * eng::kPi;
+        p.velocity = {speed * std::cos(angle), speed * std::sin(angle)};
+    }
+    return paths;
+}
+
+void Advance(std::vector<Path>& paths) {
+    for (Path& p : paths) {
+        p.position += p.velocity * kDt;
+        if (p.position.x < 0 || p.position.x > kArena) p.velocity.x = -p.velocity.x;
+        if (p.position.y < 0 || p.position.y > kArena) p.velocity.y = -p.velocity.y;
+    }
+}
+
+eng::Vec2 StaticPosition(int index) {
+    int side = 15;  // 15 x 14 grid cells, 200 of them used
+    float spacing = kArena / static_cast<float>(side);
+    return {(static_cast<float>(index % side) + 0.5f) * spacing,
+            (static_cast<float>(index / side) + 0.5f) * spacing};
+}
+
+class ContactCounter final : public eng::Behaviour {
+  public:
+    void OnTriggerEnter2D(eng::Collider2D&) override { ++count; }
+    void OnTriggerExit2D(eng::Collider2D&) override { ++count; }
+    static inline std::int64_t count = 0;
+};
+
+void BM_EngineStep(benchmark::State& state) {
+    auto movers = static_cast<int>(state.range(0));
+    eng::Application app;
+    auto* physics = app.AddModule(std::make_unique<eng::PhysicsWorld>());
+    physics->SetLayerCollision(kMoverLayer, kMoverLayer, false);  // movers do not meet each other
+    for (int i = 0; i < kStatics; ++i) {
+        eng::GameObject* o = eng::GameObject::Create("Static");
+        o->SetLayer(kStaticLayer);
+        o->transform().SetPosition(StaticPosition(i));
+        o->AddComponent<eng::BoxCollider2D>()->SetSize({2 * kStaticHalf, 2 * kStaticHalf});
+        o->AddComponent<ContactCounter>();
+    }
+    std::vector<Path> paths = MakePaths(movers);
+    std::vector<eng::Transform*> transforms;
+    for (const Path& p : paths) {
+        eng::GameObject* o = eng::GameObject::Create("Mover");
+        o->SetLayer(kMoverLayer);
+        o->transform().SetPosition(p.position);
+        o->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
+        auto* circle = o->AddComponent<eng::CircleCollider2D>();
+        circle->SetRadius(kMoverRadius);
+        circle->SetIsTrigger(true);
+        o->AddComponent<ContactCounter>();
+        transforms.push_back(&o->transform());
+    }
+    physics->AfterFixedUpdate(kDt);
+    ContactCounter::count = 0;
+    for (auto _ : state) {
+        Advance(paths);
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            transforms[i]->SetPosition(paths[i].position);
+        physics->AfterFixedUpdate(kDt);
+    }
+    state.counters["events/step"] =
+        benchmark::Counter(static_cast<double>(ContactCounter::count), benchmark::Counter::kAvgIterations);
+}
+
+class CountingListener final : public b2ContactListener {
+  public:
+    void BeginContact(b2Contact*) override { ++count; }
+    void EndContact(b2Contact*) override { ++count; }
+    std::int64_t count = 0;
+};
+
+// What the engine asks of Box2D for the same scene: its length scale, a kinematic mover as a
+// pinned dynamic body (so that it meets static bodies), the box shrunk by Box2D's polygon skin,
+// no sleeping.
+void BM_BareBox2DStep(benchmark::State& state) {
+    auto movers = static_cast<int>(state.range(0));
+    b2World world(b2Vec2(0, 0));
+    world.SetAllowSleeping(false);
+    CountingListener listener;
+    world.SetContactListener(&listener);
+    for (int i = 0; i < kStatics; ++i) {
+        b2BodyDef def;
+        def.position = eng::ToB2(StaticPosition(i));
+        b2PolygonShape box;
+        float half = kStaticHalf * eng::kMetersPerUnit - b2_polygonRadius;
+        box.SetAsBox(half, half);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.filter.categoryBits = 0x2;
+        fixture.filter.maskBits = 0x1;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    }
+    std::vector<Path> paths = MakePaths(movers);
+    std::vector<b2Body*> bodies;
+    for (const Path& p : paths) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.linearDamping = def.angularDamping = 1e6f;
+        def.position = eng::ToB2(p.position);
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = kMoverRadius * eng::kMetersPerUnit;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.isSensor = true;
+        fixture.filter.categoryBits = 0x1;
+        fixture.filter.maskBits = 0x2;
+        body->CreateFixture(&fixture);
+        b2MassData mass{1e6f, b2Vec2(0, 0), 0};
+        body->SetMassData(&mass);
+        bodies.push_back(body);
+    }
+    world.Step(kDt, 8, 3);
+    listener.count = 0;
+    for (auto _ : state) {
+        Advance(paths);
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            bodies[i]->SetTransform(eng::ToB2(paths[i].position), 0);
+        world.Step(kDt, 8, 3);
+    }
+    // Each Box2D event reaches both sides in the engine.
+    state.counters["events/step"] =
+        benchmark::Counter(static_cast<double>(2 * listener.count), benchmark::Counter::kAvgIterations);
+}
+
+constexpr int kMoverCounts[] = {500, 2000, 5000};
+
+BENCHMARK(BM_EngineStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBox2DStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int movers : kMoverCounts) {
+        std::string arg = "/" + std::to_string(movers);
+        reporter.PrintRatio("BM_EngineStep" + arg, "BM_BareBox2DStep" + arg, 1.5);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
