@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +16,7 @@ namespace eng {
 void RegisterEngineComponents() {
     // Each engine module registers its component types here.
     RegisterPoolComponents();
+    RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterTweenComponents();
