@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "game/foundation/profile/ItemData.h"
 
 struct ConfigGameLevelMonster;
@@ -17,4 +20,9 @@ class MonsterData : public ItemData {
     int HP = 0;  // a boss's remaining life as last recorded
     const ConfigGameLevelMonster* gamelevelMonster = nullptr;
     const ConfigMonster* configMonster = nullptr;
+
+    // The three flags as 1 or 0, the timer, the wave row, the monster row and HP: 1,0,0,2.5,101,3,0.
+    std::string ToString() const override;
+    // Looks both rows up once every field has been read.
+    void FromString(std::string_view text) override;
 };

@@ -25,6 +25,8 @@ PlayerInfo& PlayerInfo::Instance() {
 
 void PlayerInfo::RestoreInitialValues() {
     static_cast<PlayerInfoValues&>(*this) = PlayerInfoValues();
+    unclaimed_.clear();
+    ratetimes_ = 0;
 }
 
 void PlayerInfo::SetUserId(const std::string& id) {
@@ -198,8 +200,4 @@ void PlayerInfo::RemoveEquipFromBackpack(const EquipItemPtr& item) {
     const auto it = std::find(BackpackList.begin(), BackpackList.end(), item);
     if (it != BackpackList.end()) BackpackList.erase(it);
     onBackpackChanged(item);
-}
-
-void PlayerInfo::SaveData() {
-    ++saveCount_;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -188,9 +191,49 @@ class PlayerInfo : private PlayerInfoValues {
     // Puts the run back to its start without events, then saves.
     void ResetGameData();
 
-    void SaveData();
+    // The save file. Its entries are named by Key (PlayerInfoKey.h).
+    enum class Key : int;
+    // The integrity salt, shared with the data tables' checksums.
+    static const std::string& SECRET();
+    static std::string GetMD5Hash(std::string_view text);
+    // md5hex(text + salt): the data tables' checksum.
+    static std::string getCheckSum(std::string_view text);
+    static std::string GetSavePath();
+    // Reads the save file once at start-up, or starts a new profile when there is none. Loading
+    // stores the values directly and raises no events.
+    void LoadData();
+    // Writes the whole file; false when it is refused (before the load has finished) or fails.
+    bool SaveData();
+    void InitNew();
     // Save requests so far, refused ones included.
     int saveCount() const { return saveCount_; }
+
+    // A manager keeps its record in the save file under its own entry: write gives the text
+    // (nothing leaves the entry out), read takes the stored text back. A manager that registers
+    // after the load gets the text that was read at once. Entries whose manager has not
+    // registered are written back as they were read.
+    using EntryWriter = std::function<std::optional<std::string>()>;
+    using EntryReader = std::function<void(std::string_view)>;
+    void RegisterEntry(Key key, EntryWriter write, EntryReader read = {});
+    // For an owner that goes away (a scene's manager); its entry is then left out.
+    void UnregisterEntry(Key key);
+
+    // Stored texts of the profile's own records.
+    static std::string WearEquipDictionaryToString(const std::map<EquipType, EquipItemPtr>& slots);
+    static std::map<EquipType, EquipItemPtr> WearEquipStringToDictionary(std::string_view text);
+    static std::string GetStringBackpackList(const std::vector<EquipItemPtr>& pieces);
+    static std::vector<EquipItemPtr> GetBackpacksFromString(std::string_view text);
+
+    // Preferences kept outside the save file, read and written at once.
+    bool MusicOn() const;
+    void SetMusicOn(bool on);
+    bool AudioOn() const;
+    void SetAudioOn(bool on);
+    int Ratetimes();
+    void SetRatetimes(int times);
+    // Whether the rating popup was offered today (local calendar); setting false does nothing.
+    bool HasShownRatePopupToday() const;
+    void SetHasShownRatePopupToday(bool shown);
 
     eng::Event<> onCoinsChanged;
     eng::Event<> onGemsChanged;
@@ -216,5 +259,15 @@ class PlayerInfo : private PlayerInfoValues {
     void UpgradePlayerLevel();
     void UpgradeSkillEnergyLevel();
 
+    struct StoredEntry {
+        EntryWriter write;
+        EntryReader read;
+    };
+    std::optional<std::string> EntryText(Key key) const;
+    void ApplyEntries(const std::map<Key, std::string>& texts);
+
     int saveCount_ = 0;
+    std::map<Key, StoredEntry> registered_;
+    std::map<Key, std::string> unclaimed_;  // read from the file, no manager registered yet
+    int ratetimes_ = 0;
 };

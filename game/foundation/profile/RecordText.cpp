@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/system/Log.h"
 #include "game/foundation/util/NumberText.h"
@@ -60,4 +61,47 @@ void RecordText::Read(std::string_view recordName, const std::function<void()>& 
     } catch (const std::exception& error) {
         eng::Log::Error(std::string(recordName) + " FromString ex:" + error.what());
     }
+}
+
+std::string RecordText::ValueText(int value) {
+    return NumberText::Integer(value);
+}
+
+std::string RecordText::ValueText(float value) {
+    return NumberText::Float(value);
+}
+
+void RecordText::ForEachPair(std::string_view text,
+                             const std::function<void(std::string_view, std::string_view)>& visit) {
+    const auto parts = Split(text, ',');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        visit(parts[i], parts[i + 1]);
+}
+
+template <class T>
+std::optional<T> RecordText::ParsedValue(std::string_view value) {
+    std::optional<T> number;
+    if constexpr (std::is_same_v<T, int>) {
+        number = NumberText::ParseInt(value);
+    } else {
+        number = NumberText::ParseFloat(value);
+    }
+    if (!number) eng::Log::Error("Source string could not parse int");
+    return number;
+}
+
+template std::optional<float> RecordText::ParsedValue<float>(std::string_view);
+
+std::string RecordText::ConvertIntIntDictionaryToString(const std::map<int, int>& map) {
+    return JoinPairs(map, [](int key) { return NumberText::Integer(key); });
+}
+
+std::map<int, int> RecordText::ConvertStringToIntIntDictionary(std::string_view text) {
+    std::map<int, int> map;
+    ForEachPair(text, [&](std::string_view keyText, std::string_view valueText) {
+        const std::optional<int> key = NumberText::ParseInt(keyText);
+        if (!key) return;
+        if (const auto value = ParsedValue<int>(valueText)) map[*key] = *value;
+    });
+    return map;
 }

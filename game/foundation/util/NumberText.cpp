@@ -130,3 +130,15 @@ std::string NumberText::Padded(int value, int minDigits) {
     out.append(text);
     return out;
 }
+
+std::string NumberText::Long(std::int64_t value) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+std::string NumberText::Float(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    return std::string(buffer, written.ptr);
+}

@@ -22,4 +22,7 @@ struct NumberText {
     // value with at least minDigits digits, zeros in front: (5, 2) gives "05", (-5, 2) "-05".
     static std::string Padded(int value, int minDigits);
     static std::string Integer(int value) { return Padded(value, 1); }
+    static std::string Long(std::int64_t value);
+    // value with at most 7 significant digits and no trailing zeros: 12.5, 0.1, 1e+10.
+    static std::string Float(float value);
 };

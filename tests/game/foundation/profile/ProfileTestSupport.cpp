@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -24,6 +26,13 @@ void PackAndLoad(const ConfigResourceRoot& root) {
 }  // namespace
 
 ProfileTest::ProfileTest() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir =
+        std::filesystem::path(::testing::TempDir()) / "profile-data" / test->test_suite_name() / test->name();
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    eng::Files::SetDataDir(dataDir);
+    eng::Prefs::Reload();
     eng::Clock::SetCurrent(&clock);
     eng::Random::Seed(20261227);
     PackAndLoad<ConfigPlayerLevel>(root_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,7 +11,8 @@
 #include "tests/game/foundation/config/ConfigTestSupport.h"
 
 // A fresh profile over the small tables of tests/fixtures/profile (player levels, skill-energy
-// levels, characters, game levels), a fake wall clock and a seeded random source.
+// levels, characters, game levels), an empty data folder, a fake wall clock and a seeded
+// random source.
 class ProfileTest : public ::testing::Test {
   protected:
     static constexpr std::int64_t kNow = 1'700'000'000;
@@ -19,6 +21,7 @@ class ProfileTest : public ::testing::Test {
     ~ProfileTest() override;
 
     PlayerInfo& profile = PlayerInfo::Instance();
+    std::filesystem::path dataDir;  // empty for each test; the save file and preferences go here
     eng::FakeClock clock{kNow};
 
   private:
