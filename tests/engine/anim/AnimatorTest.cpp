@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -38,7 +37,6 @@ class ProbeBehaviour : public eng::StateMachineBehaviour {
 class AnimatorTest : public ::testing::Test {
   protected:
     AnimatorTest() : app(NS_TEST_FIXTURES "/anim") {
-        eng::RegisterAnimComponents();
         eng::StateMachineBehaviourRegistry::Register<ProbeBehaviour>("ProbeBehaviour");
         g_hooks.clear();
         model = eng::Instantiate("Prefabs/ProbeModel");

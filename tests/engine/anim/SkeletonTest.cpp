@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -25,7 +24,6 @@ namespace {
 class SkeletonTest : public ::testing::Test {
   protected:
     SkeletonTest() : app(NS_TEST_FIXTURES "/anim") {
-        eng::RegisterAnimComponents();
         model = GameObject::Create("Slime01");
         body = GameObject::Create("Body", &model->transform())->AddComponent<eng::SpriteRenderer>();
         body->transform().SetLocalPosition({0, 0.3f, 0});
