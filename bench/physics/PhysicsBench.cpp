@@ -1,6 +1,7 @@
 // Trigger colliders on kinematic bodies, moved by code every step among static boxes: the
-// engine's step (sync by transform stamps, Box2D step, buffered contact delivery) against a
-// bare Box2D world that gets the same bodies and the same moves.
+// engine's step (sync by transform stamps, contacts, buffered delivery to both sides) against a
+// bare Box2D world that gets the same bodies and the same moves, once stepped in full and once
+// only finding contacts (a step of no time), which is all the engine asks of Box2D here.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -118,7 +119,7 @@ class CountingListener final : public b2ContactListener {
 // What the engine asks of Box2D for the same scene: its length scale, a kinematic mover as a
 // pinned dynamic body (so that it meets static bodies), the box shrunk by Box2D's polygon skin,
 // no sleeping.
-void BM_BareBox2DStep(benchmark::State& state) {
+void BareBox2D(benchmark::State& state, float stepTime) {
     auto movers = static_cast<int>(state.range(0));
     b2World world(b2Vec2(0, 0));
     world.SetAllowSleeping(false);
@@ -163,17 +164,26 @@ void BM_BareBox2DStep(benchmark::State& state) {
         Advance(paths);
         for (std::size_t i = 0; i < paths.size(); ++i)
             bodies[i]->SetTransform(eng::ToB2(paths[i].position), 0);
-        world.Step(kDt, 8, 3);
+        world.Step(stepTime, 8, 3);
     }
     // Each Box2D event reaches both sides in the engine.
     state.counters["events/step"] =
         benchmark::Counter(static_cast<double>(2 * listener.count), benchmark::Counter::kAvgIterations);
 }
 
+void BM_BareBox2DStep(benchmark::State& state) {
+    BareBox2D(state, kDt);
+}
+
+void BM_BareBox2DContacts(benchmark::State& state) {
+    BareBox2D(state, 0);
+}
+
 constexpr int kMoverCounts[] = {500, 2000, 5000};
 
 BENCHMARK(BM_EngineStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBox2DContacts)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -184,6 +194,7 @@ int main(int argc, char** argv) {
     for (int movers : kMoverCounts) {
         std::string arg = "/" + std::to_string(movers);
         reporter.PrintRatio("BM_EngineStep" + arg, "BM_BareBox2DStep" + arg, 1.5);
+        reporter.PrintRatio("BM_EngineStep" + arg, "BM_BareBox2DContacts" + arg, 1.5);
     }
     benchmark::Shutdown();
     return 0;

@@ -46,7 +46,6 @@ class Collider2D : public Behaviour {
   private:
     friend class PhysicsWorld;
     friend class ContactDispatcher;
-    friend class ContactFilter;
 
     Shape shape_;
     bool isTrigger_ = false;

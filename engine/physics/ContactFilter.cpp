@@ -1,28 +1,28 @@
 #include "engine/physics/ContactFilter.h"
 
-#include <box2d/b2_fixture.h>
-
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMatrix.h"
-#include "engine/physics/Rigidbody2D.h"
 
 namespace eng {
 
 namespace {
-const Collider2D& ColliderOf(b2Fixture* fixture) {
-    return *reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
-}
+constexpr uint16 kOnDynamicBody = 0x2;
+constexpr int16 kOutOfRangeLayer = -1;  // meets every layer, as LayerMatrix says
 }  // namespace
 
+b2Filter ContactFilter::FilterFor(int layer, bool onDynamicBody) {
+    b2Filter filter;
+    filter.groupIndex = LayerMatrix::InRange(layer) ? static_cast<int16>(layer) : kOutOfRangeLayer;
+    filter.categoryBits = onDynamicBody ? kOnDynamicBody : 0;
+    filter.maskBits = 0;
+    return filter;
+}
+
 bool ContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const Collider2D& a = ColliderOf(fixtureA);
-    const Collider2D& b = ColliderOf(fixtureB);
-    if (!layers_->Collides(a.layer_, b.layer_)) return false;
+    const b2Filter& a = fixtureA->GetFilterData();
+    const b2Filter& b = fixtureB->GetFilterData();
+    if (!layers_->Collides(a.groupIndex, b.groupIndex)) return false;
     if (fixtureA->IsSensor() || fixtureB->IsSensor()) return true;
-    auto dynamic = [](const Collider2D& c) {
-        return c.body_ && c.body_->bodyType_ == RigidbodyType2D::Dynamic;
-    };
-    return dynamic(a) || dynamic(b);
+    return ((a.categoryBits | b.categoryBits) & kOnDynamicBody) != 0;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 namespace eng {
@@ -13,6 +14,10 @@ class ContactFilter final : public b2ContactFilter {
   public:
     explicit ContactFilter(const LayerMatrix& layers) : layers_(&layers) {}
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+    // What the decision needs, kept in the fixture's own filter data so that it reads nothing
+    // else (Box2D's category and group meanings are not used).
+    static b2Filter FilterFor(int layer, bool onDynamicBody);
 
   private:
     const LayerMatrix* layers_;

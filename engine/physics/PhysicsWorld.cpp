@@ -27,10 +27,13 @@ constexpr float kPinnedDamping = 1e6f;
 // Box2D finds the pairs that a refilter allows only when it next looks for new pairs, which it
 // does at the start of a step only after a fixture or a placement changed. Placing a body
 // where it is counts as such a change, so those pairs meet in the coming step, not the one after.
-void Refilter(b2Fixture& fixture) {
-    fixture.Refilter();
-    b2Body* body = fixture.GetBody();
-    body->SetTransform(body->GetPosition(), body->GetAngle());
+void LookForNewPairs(b2Body& body) {
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
+b2Filter FilterOf(const Collider2D& collider, const Rigidbody2D* body) {
+    return ContactFilter::FilterFor(collider.gameObject().layer(),
+                                    body && body->bodyType() == RigidbodyType2D::Dynamic);
 }
 
 }  // namespace
@@ -76,11 +79,25 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::AfterFixedUpdate(float dt) {
     Sync();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (Rigidbody2D* body : bodies_) {
-        if (body->bodyType_ == RigidbodyType2D::Dynamic) WriteBack(*body);
+    // A step of no time only finds contacts: every begin and end, where code put things. Only
+    // dynamic bodies need the solver; the pinned ones sleep through it unless a dynamic body
+    // pushes against them, so they cost no island each.
+    world_->Step(0, kVelocityIterations, kPositionIterations);
+    if (!dynamicBodies_.empty()) {
+        SetPinnedAwake(false);
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        SetPinnedAwake(true);
+        for (Rigidbody2D* body : dynamicBodies_)
+            WriteBack(*body);
     }
     dispatcher_.Dispatch();
+}
+
+void PhysicsWorld::SetPinnedAwake(bool awake) {
+    for (Rigidbody2D* body : bodies_) {
+        if (body->bodyType_ == RigidbodyType2D::Kinematic && body->link_.body)
+            body->link_.body->SetAwake(awake);
+    }
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -95,8 +112,10 @@ void PhysicsWorld::SetLayers(const LayerMatrix& layers) {
 
 void PhysicsWorld::RefilterAll() {
     for (Collider2D* c : colliders_) {
-        if (c->fixture_) Refilter(*c->fixture_);
+        if (c->fixture_) c->fixture_->Refilter();
     }
+    if (!colliders_.empty() && colliders_.front()->fixture_)
+        LookForNewPairs(*colliders_.front()->fixture_->GetBody());
 }
 
 void PhysicsWorld::Sync() {
@@ -104,13 +123,13 @@ void PhysicsWorld::Sync() {
         if (!body->link_.body) {
             CreateBody(*body);
         } else {
-            Follow(body->link_, body->transform(), false);
+            Follow(body->link_, body->gameObject().transform(), false);
         }
     }
     for (Collider2D* c : colliders_) {
         if (!c->fixture_) {
             Attach(*c);
-        } else if (c->shapeDirty_ || c->transform().changeStamp() != c->stamp_ ||
+        } else if (c->shapeDirty_ || c->gameObject().transform().changeStamp() != c->stamp_ ||
                    c->gameObject().layer() != c->layer_) {
             Update(*c);
         }
@@ -168,8 +187,9 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.link_ = BodyLink{};
     body.link_.body = world_->CreateBody(&def);
-    Follow(body.link_, body.transform(), true);
+    Follow(body.link_, body.gameObject().transform(), true);
     ApplyMass(body);
+    if (body.bodyType_ == RigidbodyType2D::Dynamic) dynamicBodies_.push_back(&body);
     // Colliders below that were static, or held by a body further up, now move with this one;
     // they are attached again when Sync reaches them.
     for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
@@ -183,6 +203,7 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
         Detach(*c);
     if (!body.link_.body) return;
     if (body.bodyType_ == RigidbodyType2D::Dynamic) {
+        std::erase(dynamicBodies_, &body);
         body.velocity_ = FromB2(body.link_.body->GetLinearVelocity());
     }
     world_->DestroyBody(body.link_.body);
@@ -216,6 +237,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     def.shape = &shape;
     def.isSensor = collider.isTrigger_;
     def.density = body && body->bodyType_ == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
+    def.filter = FilterOf(collider, body);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture_ = link->body->CreateFixture(&def);
     if (body) ApplyMass(*body);
@@ -240,10 +262,11 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 }
 
 void PhysicsWorld::Update(Collider2D& collider) {
-    Transform& transform = collider.transform();
+    Transform& transform = collider.gameObject().transform();
     if (collider.gameObject().layer() != collider.layer_) {
         collider.layer_ = collider.gameObject().layer();
-        Refilter(*collider.fixture_);
+        collider.fixture_->SetFilterData(FilterOf(collider, collider.body_));
+        LookForNewPairs(*collider.fixture_->GetBody());
     }
     if (!collider.shapeDirty_ && transform.changeStamp() == collider.stamp_) return;
     // A new parent may put it under another body (or none).
@@ -334,6 +357,7 @@ void PhysicsWorld::OnTriggerChanged(Collider2D& collider) {
     if (!collider.fixture_) return;
     collider.fixture_->SetSensor(collider.isTrigger_);
     collider.fixture_->Refilter();
+    LookForNewPairs(*collider.fixture_->GetBody());
 }
 
 void PhysicsWorld::OnBodyTypeChanged(Rigidbody2D& body) {

@@ -18,8 +18,9 @@ class Transform;
 struct BodyLink;
 
 // The engine module that runs 2D physics on Box2D. Each fixed step it writes what code moved
-// (found by transform stamps) into Box2D, steps, writes the dynamic bodies back, then delivers
-// the buffered contacts. Game code talks to it through the components and Physics2D.
+// (found by transform stamps) into Box2D, finds the contacts, runs the solver for dynamic
+// bodies and writes them back, then delivers the buffered contacts. Game code talks to it
+// through the components and Physics2D.
 class PhysicsWorld final : public Module {
   public:
     PhysicsWorld();
@@ -60,6 +61,7 @@ class PhysicsWorld final : public Module {
     void ApplyMass(Rigidbody2D& body);
     void WriteBack(Rigidbody2D& body);
     void RefilterAll();
+    void SetPinnedAwake(bool awake);
     template <class T>
     static void Unlist(std::vector<T*>& list, T& item);
     // Places the link's body where the transform is; true when it moved.
@@ -71,6 +73,7 @@ class PhysicsWorld final : public Module {
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;
 };
 

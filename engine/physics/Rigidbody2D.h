@@ -37,7 +37,6 @@ class Rigidbody2D final : public Component {
 
   private:
     friend class PhysicsWorld;
-    friend class ContactFilter;
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool freezeRotation_ = false;
