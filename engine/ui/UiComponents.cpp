@@ -9,10 +9,13 @@
 #include "engine/ui/Carousel.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/VirtualGrid.h"
@@ -27,6 +30,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");

@@ -8,28 +8,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 namespace eng {
-
-namespace {
-// The number of bytes of the first `count` UTF-8 characters of text.
-std::size_t Utf8Prefix(const std::string& text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; i < text.size() && n < count; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return i;
-}
-
-std::size_t Utf8Length(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-}  // namespace
 
 TweenHandle FadeTo(Graphic& graphic, float alpha, float duration) {
     return TweenValue<float>(
@@ -65,13 +46,13 @@ TweenHandle AnchorMoveTo(RectTransform& rect, Vec2 to, float duration) {
 }
 
 TweenHandle TextTo(Text& text, std::string to, float duration) {
-    std::size_t length = Utf8Length(to);
+    std::size_t length = utf8::Length(to);
     return TweenValue<float>(
         &text, text, TweenKind::Text, [] { return 0.0f; },
         [&text, to, length](float t) {
             auto shown =
                 static_cast<std::size_t>(std::floor(Clamp01(t) * static_cast<float>(length) + 1e-4f));
-            text.SetText(to.substr(0, Utf8Prefix(to, shown)));
+            text.SetText(to.substr(0, utf8::PrefixBytes(to, shown)));
         },
         1.0f, duration);
 }
