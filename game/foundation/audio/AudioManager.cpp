@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
-#include "game/foundation/audio/AudioSwitches.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/profile/PlayerInfo.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void AudioManager::Update(float dt) {
 
 void AudioManager::PlayAudio(AudioType sound, float volume, bool isLoop, float pitch) {
     Log::Info([&] { return "~~~~~~~~~~~~~~~~sound:" + NameOf(sound); });
-    if (!AudioSwitches::AudioOn()) return;
+    if (!PlayerInfo::Instance().AudioOn()) return;
     eng::AudioSource& source = FreeSoundSource();
     const std::shared_ptr<eng::AudioClip>* clip = ClipFor(sound);
     if (!clip) return;
@@ -114,7 +114,7 @@ const std::shared_ptr<eng::AudioClip>* AudioManager::ClipFor(AudioType type) con
 }
 
 void AudioManager::PlayMusic(AudioType music, bool isLoop, float volume, float pitch) {
-    if (!AudioSwitches::MusicOn()) return;
+    if (!PlayerInfo::Instance().MusicOn()) return;
     if (!BGMusicSource) BGMusicSource = gameObject().AddComponent<eng::AudioSource>();
     BGMusicSource->Stop();
     const std::shared_ptr<eng::AudioClip>* clip = ClipFor(music);

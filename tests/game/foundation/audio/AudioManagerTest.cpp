@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Prefs.h"
 #include "engine/testing/TestApp.h"
-#include "game/foundation/audio/AudioSwitches.h"
+#include "game/foundation/profile/PlayerInfo.h"
 #include "tests/engine/system/SystemTestSupport.h"
 
 namespace {
@@ -34,7 +34,6 @@ class AudioManagerTest : public eng::test::TempDataDirTest {
         if (!manager_) manager_ = eng::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
         return *manager_;
     }
-    static void SetSwitch(std::string_view key, bool on) { eng::Prefs::SetInt(key, on ? 1 : 0); }
 
     std::vector<eng::RecordingAudioBackend::Event> Plays() const {
         std::vector<eng::RecordingAudioBackend::Event> plays;
@@ -94,7 +93,7 @@ TEST_F(AudioManagerTest, SoundIdWithoutClipPlaysNothing) {
 }
 
 TEST_F(AudioManagerTest, SoundsSwitchedOffPlayNothing) {
-    SetSwitch(AudioSwitches::kAudioOnKey, false);
+    PlayerInfo::Instance().SetAudioOn(false);
     eng::testing::LogCapture log;
     Manager().PlayAudio(AudioType::ButtonClick);
     EXPECT_TRUE(Plays().empty());
@@ -137,12 +136,12 @@ TEST_F(AudioManagerTest, MusicReplacesTheMusicPlaying) {
 }
 
 TEST_F(AudioManagerTest, MusicSwitchedOffStartsWhenUnmuted) {
-    SetSwitch(AudioSwitches::kMusicOnKey, false);
+    PlayerInfo::Instance().SetMusicOn(false);
     Manager().PlayMusic(AudioType::BgMusic, true, 0.5f, 1);
     EXPECT_TRUE(Plays().empty());
     EXPECT_EQ(Manager().BGMusicSource, nullptr);
 
-    SetSwitch(AudioSwitches::kMusicOnKey, true);
+    PlayerInfo::Instance().SetMusicOn(true);
     Manager().MuteMusic(false);
     const auto plays = Plays();
     ASSERT_EQ(plays.size(), 1u);
