@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "game/foundation/profile/EquipItemData.h"
 #include "game/foundation/profile/EquipType.h"
+#include "game/foundation/profile/ItemCellData.h"
 #include "game/foundation/profile/MonsterData.h"
 #include "game/foundation/profile/PlayerAttrType.h"
 
@@ -184,6 +185,11 @@ class PlayerInfo : private PlayerInfoValues {
     using PlayerInfoValues::bossNum;
     using PlayerInfoValues::MonsterDataList;
     using PlayerInfoValues::SkillStatDic;
+    // Adds an award item to a display list: its count goes to every entry of the same id when
+    // isMergeItemType (ItemManager::IsMergeItemType) accepts its row's item type; otherwise, or
+    // when no entry has its id, the item is appended. An item without a row never merges.
+    static void UpdateItemDataList(std::vector<ItemCellData>& list, const ItemCellData& item,
+                                   const std::function<bool(int itemType)>& isMergeItemType);
     // Item skills: AddExp and AddCoin add to the run; other types are ignored.
     void AddItemSkillData(SkillType type, float num);
     // Pays out the run's coins and experience, then resets the run.

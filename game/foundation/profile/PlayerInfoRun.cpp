@@ -4,6 +4,7 @@
 #include "engine/system/Random.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigSkillEnergy.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/profile/CombatFormula.h"
@@ -168,6 +169,19 @@ void PlayerInfo::SetSkillVideoTimes(int times) {
 void PlayerInfo::AddItemSkillData(SkillType type, float num) {
     if (type == SkillType::AddExp) SetCurrentExp(SaturatingAdd(currentExp_, TruncToInt(num)));
     if (type == SkillType::AddCoin) SetCurrentCoin(SaturatingAdd(currentCoin_, TruncToInt(num)));
+}
+
+void PlayerInfo::UpdateItemDataList(std::vector<ItemCellData>& list, const ItemCellData& item,
+                                    const std::function<bool(int itemType)>& isMergeItemType) {
+    bool merged = false;
+    if (item.Config && isMergeItemType(item.Config->ItemType)) {
+        for (ItemCellData& entry : list) {
+            if (entry.Id != item.Id) continue;
+            entry.Num = SaturatingAdd(entry.Num, item.Num);
+            merged = true;
+        }
+    }
+    if (!merged) list.push_back(item);
 }
 
 void PlayerInfo::SettleGameData() {

@@ -4,6 +4,7 @@
 
 #include "engine/system/Random.h"
 #include "game/combat/SkillType.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "tests/game/foundation/profile/ProfileTestSupport.h"
 
 namespace {
@@ -139,6 +140,31 @@ TEST_F(ProfileTest, SettlementPaysOutTheRunThenResetsAndSaves) {
     profile.SettleGameData();
     EXPECT_EQ(profile.CoinsNum(), 25);
     EXPECT_EQ(coins.count, 1);
+}
+
+TEST(PlayerInfoItemList, MergesStackingKindsIntoEveryEntryOfTheId) {
+    ConfigItem coinRow;
+    coinRow.ItemType = 4;
+    ConfigItem pieceRow;
+    pieceRow.ItemType = 7;
+    const auto stacks = [](int itemType) { return itemType == 4; };
+    const auto counts = [](const std::vector<ItemCellData>& list) {
+        Ints result;
+        for (const ItemCellData& entry : list)
+            result.push_back(entry.Num);
+        return result;
+    };
+
+    std::vector<ItemCellData> list;
+    PlayerInfo::UpdateItemDataList(list, ItemCellData(1, 5, &coinRow), stacks);
+    list.emplace_back(1, 2, &coinRow);
+    PlayerInfo::UpdateItemDataList(list, ItemCellData(1, 10, &coinRow), stacks);
+    EXPECT_EQ(counts(list), (Ints{15, 12})) << "both entries of the id grow";
+
+    PlayerInfo::UpdateItemDataList(list, ItemCellData(1, 3, nullptr), stacks);
+    PlayerInfo::UpdateItemDataList(list, ItemCellData(2, 1, &pieceRow), stacks);
+    PlayerInfo::UpdateItemDataList(list, ItemCellData(2, 1, &pieceRow), stacks);
+    EXPECT_EQ(counts(list), (Ints{15, 12, 3, 1, 1})) << "no row, or a kind that does not stack: appended";
 }
 
 }  // namespace
