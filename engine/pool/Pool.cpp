@@ -14,7 +14,9 @@ Pool::Pool(std::string name, Transform* holder) : name_(std::move(name)) {
 }
 
 GameObject& Pool::gameObject() {
-    if (GameObject* root = root_.Get(); root && !root->isDestroying()) return *root;
+    // A root on its way out (its scene holder is being destroyed) still takes what comes back:
+    // those instances go with it.
+    if (GameObject* root = root_.Get()) return *root;
     GameObject* holder = holder_.Get();
     GameObject* root = GameObject::Create(name_ + "Pool", holder ? &holder->transform() : nullptr);
     root->SetActive(false);
@@ -130,6 +132,14 @@ bool Pool::Despawn(GameObject* instance) {
 bool Pool::IsSpawned(const GameObject* instance) const {
     return std::any_of(subPools_.begin(), subPools_.end(),
                        [instance](const auto& subPool) { return subPool->IsSpawned(instance); });
+}
+
+std::uint64_t Pool::SpawnId(const GameObject* instance) const {
+    for (const auto& subPool : subPools_) {
+        const SubPool::Instance* record = subPool->Find(instance);
+        if (record) return record->spawned ? record->spawnOrder : 0;
+    }
+    return 0;
 }
 
 std::vector<GameObject*> Pool::Spawned() const {

@@ -49,6 +49,9 @@ class Pool {
     // the pool's object. False (and a warning) when it is not an instance spawned from here.
     bool Despawn(GameObject* instance);
     bool IsSpawned(const GameObject* instance) const;
+    // Which use of the instance this is: a number new to each spawn (0 while it is not spawned),
+    // so a holder can tell its own use from a later one that reuses the object.
+    std::uint64_t SpawnId(const GameObject* instance) const;
     // Instances handed out and not yet returned, in spawn order.
     std::vector<GameObject*> Spawned() const;
     // Despawns every spawned instance, the most recent first.

@@ -95,7 +95,10 @@ TEST_F(PoolTest, SpawnHandsOutAnActiveInstanceAndDespawnTakesItBack) {
     EXPECT_TRUE(pool.IsSpawned(gem));
     EXPECT_EQ(pool.Spawned(), std::vector<GameObject*>{gem});
 
+    std::uint64_t firstUse = pool.SpawnId(gem);
+    EXPECT_NE(firstUse, 0u);
     EXPECT_TRUE(pool.Despawn(gem));
+    EXPECT_EQ(pool.SpawnId(gem), 0u);
     EXPECT_FALSE(gem->activeSelf());
     EXPECT_EQ(gem->transform().parent(), &pool.gameObject().transform());
     EXPECT_EQ(Probe(gem).despawns, 1);
@@ -104,6 +107,7 @@ TEST_F(PoolTest, SpawnHandsOutAnActiveInstanceAndDespawnTakesItBack) {
 
     GameObject* again = pool.Spawn("Gem", &root->transform());
     EXPECT_EQ(again, gem);  // the idle instance is reused, not a new copy
+    EXPECT_NE(pool.SpawnId(gem), firstUse);
     EXPECT_EQ(Probe(gem).awakes, 1);
     EXPECT_EQ(Probe(gem).spawns, 2);
 }
