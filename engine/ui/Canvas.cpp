@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,16 +18,8 @@ std::vector<Canvas*>& Registry() {
 }
 }  // namespace
 
-void Canvas::SetView(Vec2 worldCenter, float worldUnitsPerPixel) {
-    hasView_ = true;
-    viewCenter_ = worldCenter;
-    unitsPerPixel_ = worldUnitsPerPixel > 0 ? worldUnitsPerPixel : 1;
-    Refresh();
-}
-
-void Canvas::ClearView() {
-    hasView_ = false;
-    unitsPerPixel_ = 1;
+void Canvas::SetCamera(Camera* camera) {
+    camera_ = camera;
     Refresh();
 }
 
@@ -38,17 +31,22 @@ void Canvas::Refresh() {
     screen_ = {static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
     const auto* scaler = gameObject().GetComponent<CanvasScaler>();
     scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen_) : 1.0f;
-    Vec2 center = hasView_ ? viewCenter_ : screen_ * 0.5f;
-    if (screen_ == laidOutScreen_ && scaleFactor_ == laidOutScale_ && unitsPerPixel_ == laidOutUnits_ &&
+    Vec2 center = screen_ * 0.5f;
+    float unitsPerPixel = 1;
+    if (const Camera* cam = camera_.Get(); cam && screen_.y > 0) {
+        center = cam->transform().position().xy();
+        unitsPerPixel = 2 * cam->orthographicSize() / screen_.y;
+    }
+    if (screen_ == laidOutScreen_ && scaleFactor_ == laidOutScale_ && unitsPerPixel == laidOutUnits_ &&
         center == laidOutCenter_)
         return;
     laidOutScreen_ = screen_;
     laidOutScale_ = scaleFactor_;
-    laidOutUnits_ = unitsPerPixel_;
+    laidOutUnits_ = unitsPerPixel;
     laidOutCenter_ = center;
     RectTransform* rect = rectTransform();
     if (!rect || rect->parent()) return;  // only a root canvas owns the screen
-    float scale = scaleFactor_ * unitsPerPixel_;
+    float scale = scaleFactor_ * unitsPerPixel;
     rect->SetLocalScale({scale, scale, 1});
     rect->SetLocalEulerAngles({});
     rect->SetPivot({0.5f, 0.5f});
@@ -84,6 +82,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::ReadFields(const Fields& fields) {
     fields.Get("sortOrder", sortOrder_);
+    fields.Ref("camera", camera_);
 }
 
 void Canvas::OnEnable() {

@@ -7,22 +7,22 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 
 // The root of a UI tree, drawn over the world in screen space. Its rectangle covers the screen in
 // canvas units (screen pixels divided by the scale factor of a CanvasScaler on the same object).
-// UI world space is screen pixels, origin lower-left and y up, unless a UI view is set: then the
-// canvas sits centred on the view with world units per pixel as given, the way an orthographic UI
-// camera sees it. Canvases draw and take hits by sortOrder, the higher on top.
+// Without a camera, UI world space is screen pixels (origin lower-left, y up). With a UI camera,
+// the canvas sits in front of it and fills its view, so the camera's WorldToScreenPoint and the
+// canvas agree on every UI point. Canvases draw and take hits by sortOrder, the higher on top.
 class Canvas final : public Behaviour {
   public:
     int sortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     float scaleFactor() const { return scaleFactor_; }
 
-    // Where a UI camera looks: centre in world space and world units per screen pixel.
-    void SetView(Vec2 worldCenter, float worldUnitsPerPixel);
-    void ClearView();
+    Camera* camera() const { return camera_.Get(); }
+    void SetCamera(Camera* camera);
 
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
@@ -45,9 +45,7 @@ class Canvas final : public Behaviour {
     int sortOrder_ = 0;
     float scaleFactor_ = 1;
     Vec2 screen_{};
-    bool hasView_ = false;
-    Vec2 viewCenter_{};
-    float unitsPerPixel_ = 1;
+    Weak<Camera> camera_;
     // What the last layout was made for.
     Vec2 laidOutScreen_{-1, -1};
     float laidOutScale_ = -1;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/CanvasGroup.h"
@@ -126,6 +127,25 @@ TEST(CanvasScaling, MatchWidthOrHeightScalesTheCanvasAndItsPoints) {
     Vec2 screen;
     ASSERT_TRUE(RectCenterOnScreen(*UiFixture::Rect(box), screen));
     EXPECT_NEAR(screen.x, 540 + 50 * ui.canvas->scaleFactor(), 1e-3);
+}
+
+TEST(CanvasScaling, AUiCameraAndTheCanvasAgreeOnScreenPoints) {
+    UiFixture ui;
+    GameObject* eye = GameObject::Create("UICamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographicSize(6.4f);
+    eye->transform().SetPosition({5, 3, -10});
+    ui.canvas->SetCamera(camera);
+    GameObject* box = ui.AddRect("Box", {100, -200}, {50, 50});
+
+    Vec2 world = box->transform().position().xy();
+    EXPECT_NEAR(world.x, 5 + 1.0f, 1e-4) << "100 canvas units at 0.01 world units each";
+    EXPECT_NEAR(world.y, 3 - 2.0f, 1e-4);
+    Vec3 viaCamera = camera->WorldToScreenPoint({world.x, world.y, 0});
+    Vec2 viaCanvas = ui.canvas->WorldToScreenPoint(world);
+    EXPECT_NEAR(viaCamera.x, viaCanvas.x, 1e-2);
+    EXPECT_NEAR(viaCamera.y, viaCanvas.y, 1e-2);
+    EXPECT_EQ(EventSystem::Current()->RaycastObject(UiFixture::Screen({100, -200})), box);
 }
 
 TEST(SiblingOrder, DecidesDrawingAndHits) {
