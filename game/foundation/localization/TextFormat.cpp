@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/ui/Utf8.h"
+
 namespace {
 
 template <class T>
@@ -22,15 +24,6 @@ std::string NumberToText(T value) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Alignment counts characters, not bytes, so Chinese values line up too.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
 }
 
 // Wider than any label; a larger alignment in a text is a typo, not a layout.
@@ -103,7 +96,8 @@ class PatternReader {
         ++pos_;
         const std::string& text = args_[static_cast<std::size_t>(*index)].text();
         const std::size_t wanted = static_cast<std::size_t>(std::abs(width));
-        const std::size_t length = CharacterCount(text);
+        // Alignment counts characters, not bytes, so Chinese values line up too.
+        const std::size_t length = eng::utf8::Length(text);
         const std::size_t padding = wanted > length ? wanted - length : 0;
         if (width > 0) out.append(padding, ' ');
         out += text;
