@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+
+using namespace physics_test;
+
+namespace {
+
+// A static trigger "T" overlapping a static box "B" meets nothing until a body carries it.
+struct AttachCase {
+    const char* name;
+    void (*giveBody)(GameObject& trigger, GameObject& holder);
+    const char* bodyObject;  // also hears the contact; empty when it is the trigger's own
+};
+
+class AttachToNearestBody : public PhysicsTest, public ::testing::WithParamInterface<AttachCase> {};
+
+TEST_P(AttachToNearestBody, ColliderJoinsTheBodyThatAppearsAboveIt) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<ContactLog>(&log);
+    GameObject* trigger = Make("T", {0, 0}, {Kind::Circle, true, std::nullopt});
+    Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    ASSERT_TRUE(log.empty());
+
+    GetParam().giveBody(*trigger, *holder);
+    Step();
+    ASSERT_NE(ColliderOf(trigger)->attachedRigidbody(), nullptr);
+    Log expected{"B:enter:T", "T:enter:B"};
+    if (*GetParam().bodyObject) expected.push_back(std::string(GetParam().bodyObject) + ":enter:B");
+    EXPECT_EQ(Sorted(), SortedOf(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, AttachToNearestBody,
+                         ::testing::Values(AttachCase{"BodyAddedToItself",
+                                                      [](GameObject& t, GameObject&) {
+                                                          t.AddComponent<eng::Rigidbody2D>()->SetBodyType(
+                                                              RigidbodyType2D::Kinematic);
+                                                      },
+                                                      ""},
+                                           AttachCase{"BodyAddedToItsParent",
+                                                      [](GameObject& t, GameObject& h) {
+                                                          t.transform().SetParent(&h.transform());
+                                                          h.AddComponent<eng::Rigidbody2D>()->SetBodyType(
+                                                              RigidbodyType2D::Kinematic);
+                                                      },
+                                                      "Holder"},
+                                           AttachCase{"MovedUnderABody",
+                                                      [](GameObject& t, GameObject& h) {
+                                                          h.AddComponent<eng::Rigidbody2D>()->SetBodyType(
+                                                              RigidbodyType2D::Kinematic);
+                                                          t.transform().SetParent(&h.transform());
+                                                      },
+                                                      "Holder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, TriggerMovedByTheSolverEntersAndExits) {
+    GameObject* ball = Make("Ball", {-3, 0}, {Kind::Circle, true, RigidbodyType2D::Dynamic});
+    Make("Gate", {0, 0}, {Kind::Box, true, std::nullopt});
+    ball->GetComponent<eng::Rigidbody2D>()->SetVelocity({10, 0});
+    Step(60);  // 12 units: through the gate and out
+    EXPECT_EQ(Sorted(), (Log{"Ball:enter:Gate", "Ball:exit:Gate", "Gate:enter:Ball", "Gate:exit:Ball"}));
+    EXPECT_NEAR(ball->transform().position().x, -3 + 12, 0.05f);
+}
+
+TEST_F(PhysicsTest, TurningATriggerSolidEndsItsTriggerContact) {
+    GameObject* a = Make("A", {0, 0}, {Kind::Box, true, RigidbodyType2D::Kinematic});
+    Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    log.clear();
+    // Kinematic against static makes no solid contact.
+    ColliderOf(a)->SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"A:exit:B", "B:exit:A"}));
+
+    log.clear();
+    ColliderOf(a)->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
+}
+
+TEST_F(PhysicsTest, ChangingTheBodyTypeKeepsTheColliderInTheWorld) {
+    GameObject* a = Make("A", {0, 0}, {Kind::Box, false, RigidbodyType2D::Kinematic});
+    Make("B", {0.8f, 0}, kStaticBox);
+    Step();
+    ASSERT_TRUE(log.empty());  // kinematic against static: no solid contact
+    a->GetComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"A:hit:B", "B:hit:A"}));
+    Step(30);
+    EXPECT_LE(a->transform().position().x, -0.2f + 0.02f) << "pushed out of the static box";
+}
+
+}  // namespace
