@@ -2,11 +2,15 @@
 
 #include "game/battle/BattleComponents.h"
 #include "game/combat/CombatComponents.h"
+#include "game/foundation/audio/AudioComponents.h"
+#include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
 void RegisterGameComponents() {
     RegisterSdkComponents();
+    RegisterLocalizationComponents();
+    RegisterGameAudioComponents();
     RegisterUiComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();

@@ -17,7 +17,9 @@
 #include "game/combat/SkillManager.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/profile/PlayerInfoKey.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/foundation/util/NumberText.h"
 #include "game/meta/EquipManager.h"
 #include "game/meta/TaskManager.h"
 
@@ -66,6 +68,17 @@ eng::Behaviour& GameManager::RoutineHost() {
 
 void GameManager::ReadFields(const eng::Fields& fields) {
     fields.Ref("skillController", skillController);
+}
+
+void GameManager::Awake() {
+    if (Instance() != this) return;
+    // The battle clock goes into the save file while a battle manager exists.
+    PlayerInfo::Instance().RegisterEntry(PlayerInfo::Key::CurrentGameTime2,
+                                         [this] { return NumberText::Float(gameTime); });
+}
+
+void GameManager::OnDestroy() {
+    if (Instance() == this) PlayerInfo::Instance().UnregisterEntry(PlayerInfo::Key::CurrentGameTime2);
 }
 
 void GameManager::Start() {

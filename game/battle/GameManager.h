@@ -41,9 +41,11 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
     void SkillEnergyLevelChanged(int level);
 
     void ReadFields(const eng::Fields& fields) override;
+    void Awake() override;
     void Start() override;
     void FixedUpdate(float delta) override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override;
 
     // Battle time since the last autosave; carries over from one run to the next.
     float tempGameTime = 0;
