@@ -149,6 +149,10 @@ void Animator::Update(float dt) {
     TryTransition();
 }
 
+void Animator::OnDespawned() {
+    SetController(controller_);
+}
+
 bool Animator::Holds(const AnimatorCondition& condition) const {
     float value = values_[static_cast<std::size_t>(condition.parameter)];
     switch (condition.mode) {

@@ -8,14 +8,16 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
+#include "engine/pool/IPoolable.h"
 
 namespace eng {
 
 // Runs an animator controller on its object: parameters, the current state and its time, the
 // transitions, and the state behaviours' hooks. A state's animation plays on the skeleton of the
 // same object (its speed follows the animator's); a state's sprite goes to its sprite renderer or
-// image. Transitions switch at once (no blending), at most one per update.
-class Animator : public Behaviour {
+// image. Transitions switch at once (no blending), at most one per update. A pooled copy starts
+// each use afresh: parameters at their defaults, the default state entered on its first update.
+class Animator : public Behaviour, public IPoolable {
   public:
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     // Resets parameters and behaviours; the default state is entered on the next update.
@@ -51,6 +53,7 @@ class Animator : public Behaviour {
 
     void ReadFields(const Fields& fields) override;
     void Update(float dt) override;
+    void OnDespawned() override;
 
   private:
     // -1 (logged) when the controller has no parameter of that name and type.

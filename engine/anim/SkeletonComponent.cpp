@@ -85,7 +85,19 @@ void SkeletonComponent::ReadFields(const Fields& fields) {
 }
 
 void SkeletonComponent::Awake() {
-    // Code may have chosen an animation before the object first came alive.
+    PlayStartAnimation();
+}
+
+void SkeletonComponent::OnSpawned() {
+    PlayStartAnimation();
+}
+
+void SkeletonComponent::OnDespawned() {
+    player_.Clear();
+}
+
+void SkeletonComponent::PlayStartAnimation() {
+    // Code may have chosen an animation before the object came alive.
     if (startAnimation_.empty() || player_.clip()) return;
     const SkeletonClip* clip = data_ ? data_->FindClip(startAnimation_) : nullptr;
     SetAnimation(startAnimation_, startLoop_.value_or(clip && clip->loop));

@@ -10,12 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/pool/IPoolable.h"
 
 namespace eng {
 
 // What the world skeleton (SkeletonAnimation) and the UI one (SkeletonGraphic) share: the
 // skeleton data, track 0's playback, speed, flip and colour. Each shows the frames its own way.
-class SkeletonComponent : public Behaviour {
+// A pooled copy starts each use like a new one: what played in the last use is dropped when it
+// goes back, so no completion of it reaches the next use, and the start animation plays again.
+class SkeletonComponent : public Behaviour, public IPoolable {
   public:
     const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
     // Stops what was playing: its animations belong to the old skeleton.
@@ -49,6 +52,8 @@ class SkeletonComponent : public Behaviour {
     void ReadFields(const Fields& fields) override;
     void Awake() override;
     void Update(float dt) override;
+    void OnSpawned() override;
+    void OnDespawned() override;
 
   protected:
     // Shows the current frame (null without one: then only flip and colour apply).
@@ -67,6 +72,7 @@ class SkeletonComponent : public Behaviour {
 
   private:
     void Apply();
+    void PlayStartAnimation();
 
     std::shared_ptr<const SkeletonData> data_;
     SkeletonPlayer player_;

@@ -8,8 +8,10 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/TestApp.h"
 
@@ -105,6 +107,29 @@ TEST_F(AnimatorTest, PlayAtANormalizedTimeWithSpeedZeroHoldsThatPoint) {
     animator->Play("scroll", 0.9f);  // same state: only the time moves
     EXPECT_EQ(body.localScale().x, 0.75f);
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"enter idle idle", "exit idle idle"}));
+}
+
+TEST_F(AnimatorTest, APooledModelStartsEachUseAfreshWithNothingLeftOfTheLastOne) {
+    eng::Pool& pool = eng::PoolManager::Pools("Monster");
+    pool.CreateSubPool(eng::Resources::Load<eng::Template>("Prefabs/ProbeModel"), {});
+    GameObject* pooled = pool.Spawn("ProbeModel");
+    auto* pooledSkeleton = pooled->GetComponent<eng::SkeletonAnimation>();
+    auto* pooledAnimator = pooled->GetComponent<Animator>();
+    int completions = 0;
+    pooledSkeleton->onComplete.Add([&](const std::string& name) { completions += name == "hurt"; });
+    app.StepFrames(1);
+    pooledAnimator->SetTrigger("hit");
+    pooledAnimator->SetInteger("stage", 5);
+    app.StepSeconds(0.2f);
+    ASSERT_EQ(pooledSkeleton->AnimationName(), "hurt");
+
+    pool.Despawn(pooled);
+    ASSERT_EQ(pool.Spawn("ProbeModel"), pooled);
+    EXPECT_EQ(pooledSkeleton->AnimationName(), "idle");  // the template's start animation again
+    EXPECT_EQ(pooledAnimator->GetInteger("stage"), 2);
+    app.StepSeconds(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(pooledAnimator->CurrentStateName(), "idle");
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreLoggedWithTheObject) {
