@@ -86,20 +86,21 @@ void EventSystem::PointerDown(int pointerId, Vec2 screenPoint) {
     Canvas::ForceUpdateCanvases();
     PointerState& state = StateFor(pointerId, screenPoint);
     if (state.pressed) Release(state, RaycastObject(screenPoint), false);
-    GameObject* hit = RaycastObject(screenPoint);
-    UpdateHover(state, hit);
+    // Handlers may destroy anything (a scene change), so the hit is looked at again after each.
+    Weak<GameObject> hit = RaycastObject(screenPoint);
+    UpdateHover(state, hit.Get());
     PointerEventData& d = state.data;
     state.pressed = true;
     d.pressPosition = screenPoint;
     d.delta = {};
     d.dragging = false;
     d.eligibleForClick = true;
-    SetSelected(FindHandlerObject<ISelectHandler>(hit));
-    GameObject* press =
-        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!press) press = FindHandlerObject<IPointerClickHandler>(hit);
+    SetSelected(FindHandlerObject<ISelectHandler>(hit.Get()));
+    Weak<GameObject> press =
+        ExecuteHierarchy<IPointerDownHandler>(hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!press) press = FindHandlerObject<IPointerClickHandler>(hit.Get());
     d.pointerPress = press;
-    GameObject* drag = FindHandlerObject<IDragHandler>(hit);
+    GameObject* drag = FindHandlerObject<IDragHandler>(hit.Get());
     d.pointerDrag = drag;
     if (drag) {
         Execute<IInitializePotentialDragHandler>(
@@ -135,16 +136,18 @@ void EventSystem::ProcessDrag(PointerState& state) {
         Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::Release(PointerState& state, GameObject* hit, bool allowClick) {
+void EventSystem::Release(PointerState& state, GameObject* hitObject, bool allowClick) {
     PointerEventData& d = state.data;
     state.pressed = false;
+    Weak<GameObject> hit = hitObject;
+    if (GameObject* press = d.pointerPress.Get())
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* press = d.pointerPress.Get();
-    if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickTarget = FindHandlerObject<IPointerClickHandler>(hit);
+    GameObject* clickTarget = FindHandlerObject<IPointerClickHandler>(hit.Get());
     if (allowClick && press && press == clickTarget && d.eligibleForClick) {
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (allowClick && d.dragging) {
-        ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
+        ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(d); });
     }
     if (d.dragging) {
         if (GameObject* drag = d.pointerDrag.Get())

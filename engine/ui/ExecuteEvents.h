@@ -47,11 +47,12 @@ bool Execute(GameObject* target, F&& call) {
     return any;
 }
 
-// Delivers to the nearest handler object at or above `from`; returns that object (or null).
+// Delivers to the nearest handler object at or above `from`; returns that object (null when
+// there was none, or when the handlers destroyed it).
 template <class I, class F>
-GameObject* ExecuteHierarchy(GameObject* from, F&& call) {
-    GameObject* target = FindHandlerObject<I>(from);
-    if (target) Execute<I>(target, std::forward<F>(call));
+Weak<GameObject> ExecuteHierarchy(GameObject* from, F&& call) {
+    Weak<GameObject> target = FindHandlerObject<I>(from);
+    if (target) Execute<I>(target.Get(), std::forward<F>(call));
     return target;
 }
 

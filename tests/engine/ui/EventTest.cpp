@@ -123,6 +123,28 @@ TEST_F(EventsTest, AHandlerThatClosesItsScreenAndOpensTheNext) {
     EXPECT_EQ(log, (Log{"First:closed", "First:action", "Ok:clicked"}));
 }
 
+// Tears the whole scene down from inside a press, the way a synchronous scene change would.
+class SceneEnder final : public Behaviour, public IPointerDownHandler {
+  public:
+    void OnPointerDown(PointerEventData&) override { gameObject().world().DestroySceneObjects(); }
+};
+
+TEST_F(EventsTest, HandlersMayDestroyEverythingWhileTheyRun) {
+    GameObject* a = ui.AddRect("A", {-100, 0}, {100, 100});
+    a->AddComponent<SceneEnder>();
+    a->AddComponent<PointerRecorder>(&log);
+    finger.Tap(UiFixture::Screen({-100, 0}));
+    EXPECT_EQ(log, (Log{"A:enter"}));
+    EXPECT_EQ(events.RaycastObject(UiFixture::Screen({-100, 0})), nullptr);
+
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, TransformKind::Rect);
+    canvas->AddComponent<Canvas>();
+    Button* button = ButtonAt("B", {0, 0}, canvas);
+    button->onClick.Add([canvas] { canvas->world().DestroySceneObjects(); });
+    finger.Tap(UiFixture::Screen({0, 0}));
+    EXPECT_EQ(log, (Log{"A:enter", "B:clicked"}));
+}
+
 TEST_F(EventsTest, ButtonStateAndThrowingListeners) {
     Button* button = ButtonAt("Button", {0, 0});
     button->onClick.Add([] { throw std::runtime_error("broken handler"); });
