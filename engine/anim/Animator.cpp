@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/TargetLookup.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -99,12 +100,16 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     Enter(index, normalizedTime);
 }
 
+SkeletonComponent* Animator::skeleton() const {
+    return FindOnObjectOrChildren(gameObject(), skeleton_);
+}
+
 void Animator::SetSpeed(float speed) {
     speed_ = speed;
     if (state_ < 0) return;
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
-    if (auto* skeleton = gameObject().GetComponent<SkeletonComponent>(); skeleton && !state.animation.empty())
-        skeleton->SetTimeScale(speed_ * state.speed);
+    if (SkeletonComponent* target = skeleton(); target && !state.animation.empty())
+        target->SetTimeScale(speed_ * state.speed);
 }
 
 const std::string& Animator::CurrentStateName() const {
@@ -120,8 +125,8 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
 float Animator::StateLength(int index) const {
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(index)];
     if (!state.animation.empty()) {
-        if (auto* skeleton = gameObject().GetComponent<SkeletonComponent>()) {
-            if (auto duration = skeleton->AnimationDuration(state.animation)) return *duration;
+        if (SkeletonComponent* target = skeleton()) {
+            if (auto duration = target->AnimationDuration(state.animation)) return *duration;
         }
     }
     return state.length;
@@ -217,14 +222,14 @@ void Animator::Enter(int index, float normalizedTime) {
 void Animator::Show(float normalizedTime) {
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
     if (!state.animation.empty()) {
-        auto* skeleton = gameObject().GetComponent<SkeletonComponent>();
-        if (!skeleton) return;
-        if (skeleton->AnimationName() != state.animation || skeleton->loop() != state.loop)
-            skeleton->SetAnimation(state.animation, state.loop);
+        SkeletonComponent* target = skeleton();
+        if (!target) return;
+        if (target->AnimationName() != state.animation || target->loop() != state.loop)
+            target->SetAnimation(state.animation, state.loop);
         float length = StateLength(state_);
         float pass = state.loop ? normalizedTime - std::floor(normalizedTime) : normalizedTime;
-        skeleton->SetTrackTime(pass * length);
-        skeleton->SetTimeScale(speed_ * state.speed);
+        target->SetTrackTime(pass * length);
+        target->SetTimeScale(speed_ * state.speed);
     } else if (state.sprite) {
         if (auto* renderer = gameObject().GetComponentInChildren<SpriteRenderer>(true)) {
             renderer->SetSprite(state.sprite);

@@ -8,15 +8,19 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/pool/IPoolable.h"
 
 namespace eng {
 
+class SkeletonComponent;
+
 // Runs an animator controller on its object: parameters, the current state and its time, the
 // transitions, and the state behaviours' hooks. A state's animation plays on the skeleton of the
-// same object (its speed follows the animator's); a state's sprite goes to its sprite renderer or
-// image. Transitions switch at once (no blending), at most one per update. A pooled copy starts
-// each use afresh: parameters at their defaults, the default state entered on its first update.
+// object, or else of its first child that has one (its speed follows the animator's); a state's
+// sprite goes to the first sprite renderer or image there. Transitions switch at once (no blending), at most
+// one per update. A pooled copy starts each use afresh: parameters at their defaults, the default state
+// entered on its first update.
 class Animator : public Behaviour, public IPoolable {
   public:
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
@@ -65,8 +69,10 @@ class Animator : public Behaviour, public IPoolable {
     void Enter(int state, float normalizedTime);
     void Show(float normalizedTime);
     float StateLength(int state) const;
+    SkeletonComponent* skeleton() const;
 
     std::shared_ptr<const AnimatorController> controller_;
+    mutable Weak<SkeletonComponent> skeleton_;
     std::vector<float> values_;  // one per parameter: numbers (ints are whole), 0 or 1 for bools and triggers
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     int state_ = -1;

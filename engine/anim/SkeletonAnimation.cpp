@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include "engine/anim/TargetLookup.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +8,7 @@
 namespace eng {
 
 SpriteRenderer* SkeletonAnimation::renderer() {
-    return FindTarget(renderer_);
+    return FindOnObjectOrChildren(gameObject(), renderer_);
 }
 
 void SkeletonAnimation::ReadFields(const Fields& fields) {

@@ -9,7 +9,6 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/pool/IPoolable.h"
 
 namespace eng {
@@ -59,16 +58,6 @@ class SkeletonComponent : public Behaviour, public IPoolable {
     // Shows the current frame (null without one: then only flip and colour apply).
     virtual void ApplyFrame(const SkeletonFrame* frame) = 0;
     Color FrameColor(const SkeletonFrame* frame) const;
-    // The component that shows the frames: the one the template named, else one on this
-    // object, else the first among its children.
-    template <class T>
-    T* FindTarget(Weak<T>& cached) const {
-        if (!cached) {
-            T* own = gameObject().GetComponent<T>();
-            cached = own ? own : gameObject().GetComponentInChildren<T>(true);
-        }
-        return cached.Get();
-    }
 
   private:
     void Apply();

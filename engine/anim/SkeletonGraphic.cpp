@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/TargetLookup.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +12,7 @@
 namespace eng {
 
 Image* SkeletonGraphic::image() {
-    return FindTarget(image_);
+    return FindOnObjectOrChildren(gameObject(), image_);
 }
 
 void SkeletonGraphic::ReadFields(const Fields& fields) {
