@@ -24,24 +24,32 @@ bool LocalPointOf(const Transform& t, Vec2 world, Vec2& local) {
 Graphic* Walk(const Transform& t, Vec2 world, bool blocks) {
     const GameObject& object = t.gameObject();
     if (!object.activeSelf()) return nullptr;
+    // One pass over the components: masks, groups and the graphic that may take the hit.
+    bool masked = false;
+    Graphic* graphic = nullptr;
+    for (const auto& c : object.components()) {
+        Component* component = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            if (!graphic && g->enabled() && g->raycastTarget()) graphic = g;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (group->enabled())
+                blocks =
+                    group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
+        } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
+            masked = masked || mask->enabled();
+        }
+    }
     const RectTransform* rect = AsRect(t);
     Vec2 local;
-    bool inside = rect && LocalPointOf(t, world, local) && rect->rect().Contains(local);
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled() && !inside) return nullptr;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
-    }
+    bool inside = false;
+    if (rect && (masked || (graphic && blocks)))
+        inside = LocalPointOf(t, world, local) && rect->rect().Contains(local);
+    if (masked && !inside) return nullptr;
     const auto& children = t.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (Graphic* hit = Walk(**it, world, blocks)) return hit;
     }
-    if (!blocks || !inside) return nullptr;
-    for (const auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled() && g->raycastTarget() && g->HitsLocalPoint(local)) return g;
-    }
-    return nullptr;
+    return blocks && inside && graphic && graphic->HitsLocalPoint(local) ? graphic : nullptr;
 }
 
 const Canvas* CanvasOf(const RectTransform& rect) {

@@ -28,8 +28,14 @@ Rect ScreenBounds(const RectTransform& rect, const Affine2D& worldToScreen) {
 void DrawTree(const Transform& t, const Affine2D& worldToScreen, float alpha, int order, DrawList& list) {
     const GameObject& object = t.gameObject();
     if (!object.activeSelf()) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled()) alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    bool masked = false;
+    for (const auto& c : object.components()) {
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (group->enabled())
+                alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        } else if (auto* mask = dynamic_cast<const RectMask*>(c.get())) {
+            masked = masked || mask->enabled();
+        }
     }
     if (alpha <= 0) return;
     Affine2D toScreen = worldToScreen * t.LocalToWorld();
@@ -40,8 +46,7 @@ void DrawTree(const Transform& t, const Affine2D& worldToScreen, float alpha, in
         g->Draw(list, toScreen, alpha);
     }
     const RectTransform* rect = AsRect(t);
-    auto* mask = object.GetComponent<RectMask>();
-    bool clips = mask && mask->enabled() && rect;
+    bool clips = masked && rect;
     if (clips) list.PushClip(ScreenBounds(*rect, worldToScreen));
     for (const Transform* child : t.children())
         DrawTree(*child, worldToScreen, alpha, order, list);
