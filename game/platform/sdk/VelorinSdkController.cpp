@@ -11,15 +11,11 @@
 #include "game/foundation/log/DefaultLogHelper.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/log/PlayerData.h"
+#include "game/foundation/profile/PlayerInfo.h"
 #include "game/platform/sdk/HostMessageQueue.h"
 #include "game/platform/sdk/VelorinSdkManager.h"
 
 namespace {
-
-VelorinSdkController::UserIdReceiver& UserIdTarget() {
-    static VelorinSdkController::UserIdReceiver receiver;
-    return receiver;
-}
 
 // Success is exactly the text "1"; anything else, the empty text included, is a failure.
 void Relay(const char* logPrefix, const std::string& str, const eng::Event<bool>& event) {
@@ -28,10 +24,6 @@ void Relay(const char* logPrefix, const std::string& str, const eng::Event<bool>
 }
 
 }  // namespace
-
-void VelorinSdkController::SetUserIdReceiver(UserIdReceiver receiver) {
-    UserIdTarget() = std::move(receiver);
-}
 
 VelorinSdkController::VelorinSdkController() {
     messages_.On("OnVideoADCallBack", [this](const std::string& str) { OnVideoADCallBack(str); });
@@ -56,7 +48,7 @@ void VelorinSdkController::Start() {
     eng::Log::Info("VelorinSdkController Start 000");
     // On Android the bridge attaches this thread to the host's VM on its first call, here.
     const auto userId = VelorinSdkManager::Instance().GetID();
-    if (userId && UserIdTarget()) UserIdTarget()(*userId);
+    if (userId) PlayerInfo::Instance().SetUserId(*userId);
 }
 
 void VelorinSdkController::Update(float) {

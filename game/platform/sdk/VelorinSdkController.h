@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,10 +17,6 @@ class VelorinSdkController : public eng::Behaviour {
     static inline eng::Event<bool> VideoADCallBackEvent;
     static inline eng::Event<bool> RewardInterstitialADCallBackEvent;
     static inline eng::Event<bool> GoogleLoginEvent;
-
-    // Where the user id goes at start (the profile's user id setter).
-    using UserIdReceiver = std::function<void(const std::string& userId)>;
-    static void SetUserIdReceiver(UserIdReceiver receiver);
 
     VelorinSdkController();
 

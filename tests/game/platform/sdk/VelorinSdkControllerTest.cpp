@@ -11,6 +11,7 @@
 #include "engine/testing/TestApp.h"
 #include "game/foundation/log/ConsoleLogHelper.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/profile/PlayerInfo.h"
 #include "game/platform/sdk/HostMessageQueue.h"
 #include "game/platform/sdk/VelorinSdkManager.h"
 
@@ -25,7 +26,7 @@ struct FixedIdBridge : VelorinSdkManager {
 class VelorinSdkControllerTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        VelorinSdkController::SetUserIdReceiver({});
+        PlayerInfo::Instance().RestoreInitialValues();
         VelorinSdkController::VideoADCallBackEvent.Clear();
         VelorinSdkController::RewardInterstitialADCallBackEvent.Clear();
         VelorinSdkController::GoogleLoginEvent.Clear();
@@ -60,22 +61,19 @@ TEST_F(VelorinSdkControllerTest, CreationSetsUpLoggingForTheDesktopAndSurvivesSc
 
 TEST_F(VelorinSdkControllerTest, StartHandsTheBridgesUserIdToTheProfileOnce) {
     VelorinSdkManager::SetInstance(std::make_unique<FixedIdBridge>("abc"));
-    std::vector<std::string> ids;
-    VelorinSdkController::SetUserIdReceiver([&](const std::string& id) { ids.push_back(id); });
     CreateController();
-    EXPECT_TRUE(ids.empty());
+    EXPECT_NE(PlayerInfo::Instance().UserId(), "abc");  // only once the controller starts
     app.StepFrames(2);
-    EXPECT_EQ(ids, (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(PlayerInfo::Instance().UserId(), "abc");
     EXPECT_EQ(log.Count("VelorinSdkController Start 000"), 1);
 }
 
 TEST_F(VelorinSdkControllerTest, HostWithoutAnIdLeavesTheProfileAlone) {
     VelorinSdkManager::SetInstance(std::make_unique<FixedIdBridge>(std::nullopt));
-    int calls = 0;
-    VelorinSdkController::SetUserIdReceiver([&](const std::string&) { ++calls; });
+    const std::string before = PlayerInfo::Instance().UserId();
     CreateController();
     app.StepFrames(1);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(PlayerInfo::Instance().UserId(), before);
     EXPECT_TRUE(log.Contains("VelorinSdkController Start 000"));
 }
 

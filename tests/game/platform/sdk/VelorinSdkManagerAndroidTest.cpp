@@ -14,6 +14,7 @@
 #include "engine/testing/TestApp.h"
 #include "game/foundation/log/ConsoleLogHelper.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/profile/PlayerInfo.h"
 #include "game/platform/sdk/AndroidHostBridge.h"
 #include "game/platform/sdk/HostMessageQueue.h"
 #include "game/platform/sdk/JniText.h"
@@ -256,13 +257,11 @@ TEST_F(AndroidBridgeTest, HostResultsReachTheControllerOnTheNextFrame) {
 
 TEST_F(AndroidBridgeTest, ControllerStartTakesTheUserIdFromTheHost) {
     eng::testing::TestApp app;
-    std::vector<std::string> ids;
-    VelorinSdkController::SetUserIdReceiver([&](const std::string& id) { ids.push_back(id); });
     eng::GameObject::Create("VelorinSdk")->AddComponent<VelorinSdkController>();
     app.StepFrames(1);
-    EXPECT_EQ(ids, (std::vector<std::string>{"1099313834"}));
+    EXPECT_EQ(PlayerInfo::Instance().UserId(), "1099313834");
     EXPECT_EQ(TakeHostCalls(), "GetID()");
-    VelorinSdkController::SetUserIdReceiver({});
+    PlayerInfo::Instance().RestoreInitialValues();
 }
 
 }  // namespace
