@@ -6,8 +6,23 @@
 #include "engine/core/Time.h"
 #include "engine/pool/IPoolable.h"
 #include "engine/system/Log.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
+
+namespace {
+
+// Tweens target transforms and components; those of an instance's earlier use must not move it,
+// or complete, in its next one.
+void KillTweensOf(GameObject& object, TweenManager& tweens) {
+    tweens.Kill(&object.transform());
+    for (const auto& component : object.components())
+        tweens.Kill(component.get());
+    for (Transform* child : object.transform().children())
+        KillTweensOf(child->gameObject(), tweens);
+}
+
+}  // namespace
 
 Pool::Pool(std::string name, Transform* holder) : name_(std::move(name)) {
     if (holder) holder_ = &holder->gameObject();
@@ -123,6 +138,8 @@ bool Pool::Despawn(GameObject* instance) {
         behaviour->CancelInvoke();
         behaviour->StopAllRoutines();
     }
+    if (auto* tweens = Application::Current().GetModule<TweenManager>(); tweens && tweens->ActiveCount() > 0)
+        KillTweensOf(*instance, *tweens);
     instance->transform().SetParent(&gameObject().transform(), false);
     subPool->PushIdle(*instance);
     subPool->ScheduleCull(Time::timeAsDouble());

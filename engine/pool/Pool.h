@@ -17,8 +17,8 @@ namespace eng {
 // Idle instances wait inactive under the pool's own object, which is itself inactive so that
 // nothing of theirs runs before they are spawned.
 //
-// What a despawn clears: the object's (and its children's) delayed calls and routines, so no
-// callback meant for one use reaches the next. Event subscriptions are the game's: a pooled
+// What a despawn clears: the object's (and its children's) delayed calls, routines and tweens,
+// so no callback meant for one use reaches the next. Event subscriptions are the game's: a pooled
 // object is never destroyed between uses, so a handler added in one use stays until removed;
 // subscribe in OnEnable or OnSpawned and unsubscribe in OnDisable or OnDespawned.
 class Pool {
@@ -45,8 +45,8 @@ class Pool {
     // Registers the template with default options first when no sub-pool has its name.
     GameObject* Spawn(const std::shared_ptr<const Template>& prototype, Transform* parent = nullptr);
 
-    // Deactivates the instance, cancels its delayed calls and routines and puts it back under
-    // the pool's object. False (and a warning) when it is not an instance spawned from here.
+    // Deactivates the instance, cancels its delayed calls, routines and tweens and puts it back
+    // under the pool's object. False (and a warning) when it is not an instance spawned from here.
     bool Despawn(GameObject* instance);
     bool IsSpawned(const GameObject* instance) const;
     // Which use of the instance this is: a number new to each spawn (0 while it is not spawned),

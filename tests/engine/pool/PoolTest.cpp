@@ -13,6 +13,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/TestApp.h"
+#include "engine/tween/TransformTweens.h"
 
 using eng::GameObject;
 using eng::Pool;
@@ -199,7 +200,7 @@ TEST_F(PoolTest, CullingThinsIdleInstancesAboveTheCountAfterTheDelayAtMostSoMany
     EXPECT_EQ(sub.spawnedCount(), 2);
 }
 
-TEST_F(PoolTest, CallsAndRoutinesOfAnEarlierUseNeverReachTheNextOne) {
+TEST_F(PoolTest, CallsRoutinesAndTweensOfAnEarlierUseNeverReachTheNextOne) {
     Pool& pool = PoolManager::Pools("Projectile");
     pool.CreateSubPool(std::make_shared<eng::Template>(
                            "Prefabs/Shots/Spark",
@@ -214,6 +215,8 @@ TEST_F(PoolTest, CallsAndRoutinesOfAnEarlierUseNeverReachTheNextOne) {
     Probe(shot).Invoke(&PoolProbe::Fire, 0.5f);
     trail.Invoke(&PoolProbe::Fire, 0.5f);
     Probe(shot).StartRoutine(Probe(shot).Count());
+    bool tweenDone = false;
+    eng::LocalMoveTo(trail.transform(), {5, 0, 0}, 0.5f).OnComplete([&] { tweenDone = true; });
     app.StepSeconds(0.1f);
 
     pool.Despawn(shot);
@@ -222,6 +225,7 @@ TEST_F(PoolTest, CallsAndRoutinesOfAnEarlierUseNeverReachTheNextOne) {
     EXPECT_EQ(Probe(shot).fired, 0);
     EXPECT_EQ(trail.fired, 0);
     EXPECT_EQ(Probe(shot).routineSteps, 0);
+    EXPECT_FALSE(tweenDone);
     EXPECT_EQ(trail.spawns, 2);  // hooks reach the children too
 
     // What the new use schedules still runs.
