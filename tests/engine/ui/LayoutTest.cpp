@@ -175,6 +175,16 @@ TEST(SiblingOrder, DecidesDrawingAndHits) {
     EXPECT_FLOAT_EQ(list.At(overlap).back()->color.a, 0.5f);
     a->SetActive(false);
     EXPECT_EQ(events->RaycastObject(overlap), b);
+
+    // A canvas of a higher sort order is on top whenever it was made.
+    b->transform().SetAsLastSibling();
+    ui.canvas->SetSortOrder(5);
+    GameObject* overlay = GameObject::Create("Overlay", nullptr, TransformKind::Rect);
+    overlay->AddComponent<Canvas>()->SetSortOrder(1);
+    GameObject* cover = ui.AddRect("Cover", {0, 0}, {720, 1280}, overlay);
+    EXPECT_EQ(events->RaycastObject(overlap), b);
+    ui.canvas->SetSortOrder(0);
+    EXPECT_EQ(events->RaycastObject(overlap), cover);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRaycast.h"
@@ -131,6 +133,31 @@ TEST_F(ScrollViewTest, DragMovesTheContentGlidesOnAndSpringsBackAtTheEdge) {
     finger.Up(start + Vec2{0, -310});
     ui.app.StepSeconds(2);
     EXPECT_NEAR(scroll->contentPosition().y, 0, 0.5f);
+}
+
+TEST_F(ScrollViewTest, CellButtonsTakeTapsButNotDragsAndMasksCutHits) {
+    auto* list = AddGrid<VirtualList>({400, 100});
+    std::vector<int> clicked;
+    list->cells.onCreated = [&clicked](GameObject& cell) {
+        cell.AddComponent<Button>()->onClick.Add(
+            [&clicked, &cell] { clicked.push_back(std::stoi(cell.name().substr(4))); });
+    };
+    list->SetCount(20);
+    testing::UiDriver finger;
+    finger.Tap(UiFixture::Screen({0, 300 - 150}));  // the second row
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+    finger.Drag(UiFixture::Screen({0, 0}), UiFixture::Screen({0, 120}), 4);
+    EXPECT_EQ(clicked, (std::vector<int>{1})) << "the scroll view took the drag";
+    EXPECT_NEAR(scroll->contentPosition().y, 120, 1);
+
+    // The row just below the view is there (the cell of the partly shown row) but cut off.
+    list->JumpTo(0, 0);
+    GameObject* below = list->CellAt(6) ? list->CellAt(6) : nullptr;
+    EXPECT_EQ(below, nullptr);
+    scroll->SetContentPosition({0, 50});
+    ASSERT_NE(list->CellAt(6), nullptr);
+    EXPECT_EQ(EventSystem::Current()->RaycastObject(UiFixture::Screen({0, -300 + 25})), list->CellAt(6));
+    EXPECT_EQ(EventSystem::Current()->RaycastObject(UiFixture::Screen({0, -300 - 25})), nullptr);
 }
 
 class CarouselTest : public ::testing::Test {
