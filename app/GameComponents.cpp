@@ -5,9 +5,11 @@
 #include "game/foundation/audio/AudioComponents.h"
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
+#include "game/foundation/util/PoolGeneretor.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
 void RegisterGameComponents() {
+    RegisterUtilComponents();
     RegisterSdkComponents();
     RegisterLocalizationComponents();
     RegisterGameAudioComponents();

@@ -28,4 +28,6 @@ class TimeUtil {
 
     // "05" + minuteText under an hour, else "02" + hourText + "05" + minuteText.
     static std::string GetHMTime(float seconds, std::string_view hourText, std::string_view minuteText);
+    // The same with the localized "hour" and "minute" (defined with the localization).
+    static std::string GetHMTime(float seconds);
 };

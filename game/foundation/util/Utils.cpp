@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/foundation/util/FloorToInt.h"
@@ -99,4 +100,11 @@ void Utils::WarnAboutType(std::string_view format, const std::type_info& type) {
     if (const std::size_t slot = message.find("{0}"); slot != std::string::npos)
         message.replace(slot, 3, name);
     eng::Log::Warning(message);
+}
+
+eng::Vec2 Utils::UIPos(eng::Vec3 worldPosition) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return {};
+    const eng::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
+    return {screen.x - camera->pixelWidth() / 2.0f, screen.y - camera->pixelHeight() / 2.0f};
 }

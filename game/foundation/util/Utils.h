@@ -29,9 +29,15 @@ class Utils {
     static std::string GetMSTime(float seconds);
     // "45" + secondText under a minute, else "2" + minuteText + "5" + secondText.
     static std::string GetMSTime2(float seconds, std::string_view minuteText, std::string_view secondText);
+    // The same with the localized "minute" and "second" (defined with the localization, which
+    // this library sits below).
+    static std::string GetMSTime2(float seconds);
 
     // A point on the circle of that radius around point, at a random whole degree.
     static eng::Vec2 GetRandomPosition(eng::Vec2 point, float radius);
+    // The main camera's screen point of the position, measured from the screen's centre; the
+    // screen's centre when there is no main camera.
+    static eng::Vec2 UIPos(eng::Vec3 worldPosition);
 
     // The active scene object of type T; warns when there is none (and gives null) or several
     // (and gives the first).

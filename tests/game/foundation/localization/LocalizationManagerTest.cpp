@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
 #include "game/foundation/localization/Localization.h"
+#include "game/foundation/util/TimeUtil.h"
+#include "game/foundation/util/Utils.h"
 #include "tests/engine/system/SystemTestSupport.h"
 
 namespace {
@@ -98,3 +100,10 @@ TEST(Localization, LanguageFollowsTheSystemLanguage) {
 }
 
 }  // namespace
+
+TEST_F(LocalizationManagerTest, DurationTextsUseTheLocalizedUnits) {
+    EXPECT_EQ(Utils::GetMSTime2(45), "45s");
+    EXPECT_EQ(Utils::GetMSTime2(125), "2m5s");
+    EXPECT_EQ(TimeUtil::GetHMTime(300), "05m");
+    EXPECT_EQ(TimeUtil::GetHMTime(7500), "02h05m");
+}
