@@ -54,6 +54,7 @@ class Collider2D : public Behaviour {
     // Kept by the physics world while the collider is enabled on an active object.
     PhysicsWorld* world_ = nullptr;
     int listIndex_ = -1;
+    int looseIndex_ = -1;
     std::uint32_t id_ = 0;  // orders the two sides of a contact; 0 until first enabled
     b2Fixture* fixture_ = nullptr;
     Rigidbody2D* body_ = nullptr;  // the body it is attached to, null when static

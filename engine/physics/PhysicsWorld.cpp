@@ -39,13 +39,24 @@ b2Filter FilterOf(const Collider2D& collider, const Rigidbody2D* body) {
 }  // namespace
 
 template <class T>
-void PhysicsWorld::Unlist(std::vector<T*>& list, T& item) {
-    auto index = static_cast<std::size_t>(item.listIndex_);
+void PhysicsWorld::Unlist(std::vector<T*>& list, T& item, int T::*index) {
+    auto at = static_cast<std::size_t>(item.*index);
     T* last = list.back();
-    list[index] = last;
-    last->listIndex_ = item.listIndex_;
+    list[at] = last;
+    last->*index = item.*index;
     list.pop_back();
-    item.listIndex_ = -1;
+    item.*index = -1;
+}
+
+void PhysicsWorld::Relist(Collider2D& collider) {
+    bool loose = collider.listIndex_ >= 0 && (!collider.fixture_ || !collider.body_ ||
+                                              &collider.body_->gameObject() != &collider.gameObject());
+    if (loose && collider.looseIndex_ < 0) {
+        collider.looseIndex_ = static_cast<int>(loose_.size());
+        loose_.push_back(&collider);
+    } else if (!loose && collider.looseIndex_ >= 0) {
+        Unlist(loose_, collider, &Collider2D::looseIndex_);
+    }
 }
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
@@ -60,6 +71,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->listIndex_ = -1;
+        c->looseIndex_ = -1;
         c->fixture_ = nullptr;
         c->body_ = nullptr;
         c->staticBody_.body = nullptr;
@@ -119,21 +131,34 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::Sync() {
+    // A body first, then the colliders on its own object while its transform is at hand.
     for (Rigidbody2D* body : bodies_) {
         if (!body->link_.body) {
-            CreateBody(*body);
-        } else {
-            Follow(body->link_, body->gameObject().transform(), false);
+            CreateBody(*body);  // its colliders are pending: the loose ones below
+            continue;
+        }
+        Transform& transform = body->gameObject().transform();
+        Follow(body->link_, transform, false);
+        for (Collider2D* c : body->colliders_) {
+            if (c->looseIndex_ < 0 && NeedsUpdate(*c, transform)) Update(*c);
         }
     }
-    for (Collider2D* c : colliders_) {
+    // Static colliders, colliders on children of bodies and those waiting for a fixture. Attach
+    // and Update may take the current one off the list, which moves the last one here.
+    for (std::size_t i = 0; i < loose_.size();) {
+        Collider2D* c = loose_[i];
         if (!c->fixture_) {
             Attach(*c);
-        } else if (c->shapeDirty_ || c->gameObject().transform().changeStamp() != c->stamp_ ||
-                   c->gameObject().layer() != c->layer_) {
+        } else if (NeedsUpdate(*c, c->gameObject().transform())) {
             Update(*c);
         }
+        if (i < loose_.size() && loose_[i] == c) ++i;
     }
+}
+
+bool PhysicsWorld::NeedsUpdate(const Collider2D& collider, const Transform& transform) {
+    return collider.shapeDirty_ || transform.changeStamp() != collider.stamp_ ||
+           collider.gameObject().layer() != collider.layer_;
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -142,12 +167,14 @@ void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.id_ == 0) collider.id_ = nextColliderId_++;
     collider.listIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
+    Relist(collider);
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.listIndex_ < 0) return;
     Detach(collider);
-    Unlist(colliders_, collider);
+    Unlist(colliders_, collider, &Collider2D::listIndex_);
+    Relist(collider);
     collider.world_ = nullptr;
 }
 
@@ -161,7 +188,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
 void PhysicsWorld::Remove(Rigidbody2D& body) {
     if (body.listIndex_ < 0) return;
     DestroyBody(body);
-    Unlist(bodies_, body);
+    Unlist(bodies_, body, &Rigidbody2D::listIndex_);
     body.world_ = nullptr;
 }
 
@@ -243,6 +270,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     if (body) ApplyMass(*body);
     collider.stamp_ = transform.changeStamp();
     collider.shapeDirty_ = false;
+    Relist(collider);
 }
 
 void PhysicsWorld::Detach(Collider2D& collider) {
@@ -259,6 +287,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
         world_->DestroyBody(body);
         collider.staticBody_.body = nullptr;
     }
+    Relist(collider);
 }
 
 void PhysicsWorld::Update(Collider2D& collider) {

@@ -63,7 +63,10 @@ class PhysicsWorld final : public Module {
     void RefilterAll();
     void SetPinnedAwake(bool awake);
     template <class T>
-    static void Unlist(std::vector<T*>& list, T& item);
+    static void Unlist(std::vector<T*>& list, T& item, int T::*index);
+    // Keeps loose_ to the colliders that their body's pass does not cover.
+    void Relist(Collider2D& collider);
+    static bool NeedsUpdate(const Collider2D& collider, const Transform& transform);
     // Places the link's body where the transform is; true when it moved.
     bool Follow(BodyLink& link, const Transform& transform, bool force);
 
@@ -71,7 +74,8 @@ class PhysicsWorld final : public Module {
     ContactDispatcher dispatcher_;
     ContactFilter filter_{layers_};
     std::unique_ptr<b2World> world_;
-    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> colliders_;  // every enabled collider on an active object
+    std::vector<Collider2D*> loose_;      // those not on their body's own object, or not placed yet
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;
