@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/system/Log.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -86,6 +87,7 @@ void Canvas::ReadFields(const Fields& fields) {
 }
 
 void Canvas::OnEnable() {
+    if (!rectTransform()) Log::Warning("Canvas \"" + name() + "\" has no rect: its object needs a \"rect\"");
     Registry().push_back(this);
     laidOutScreen_ = {-1, -1};
     Refresh();

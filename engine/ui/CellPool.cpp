@@ -21,7 +21,11 @@ GameObject* CellPool::Acquire(int index, Transform& parent, const std::string& o
         cell = spare_.back();
         spare_.pop_back();
     } else {
-        cell = factory ? factory(parent) : (cellTemplate ? Instantiate(*cellTemplate, &parent) : nullptr);
+        if (factory) {
+            Guarded("cell factory", owner, [&] { cell = factory(parent); });
+        } else if (cellTemplate) {
+            cell = Instantiate(*cellTemplate, &parent);
+        }
         if (!cell) {
             Log::Error("\"" + owner + "\": no cell template");
             return nullptr;
