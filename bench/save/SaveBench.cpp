@@ -1,6 +1,6 @@
 // Saving a late-game profile (hundreds of backpack pieces, every record filled), beside writing
-// the same file bytes with a plain write, flush and rename: the cost of the entries, the digest
-// and keeping the backup over the disk's own cost.
+// the same file bytes with a plain write, flush and rename: the cost of the entry texts, the
+// digest and keeping the backup over the disk's own cost.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,10 @@
 
 #include "bench/common/RatioReporter.h"
 #include "engine/system/Files.h"
+#include "game/foundation/config/IntegritySettings.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/profile/PlayerInfoKey.h"
 #include "game/foundation/save/SaveFile.h"
 
 namespace {
@@ -27,64 +30,54 @@ std::string Joined(int count, char separator, std::string (*item)(int)) {
     return text;
 }
 
-// The entries a player has after months: a full backpack, every item and skill counted, each
-// manager's record at its largest.
-SaveFile::Entries LateGameEntries() {
-    SaveFile::Entries entries = {
-        {"UserId", "8f14e45fceea167a5a36dedd4bea2543"},
-        {"UserName", "Nightwalker"},
-        {"CoinsNum", "1843290"},
-        {"GemsNum", "52310"},
-        {"EnergyNum", "27"},
-        {"EnergyTime", "1766830000"},
-        {"GameLevel", "58"},
-        {"PlayerLevel", "74"},
-        {"PlayerExp", "18342"},
-        {"CurrentCharacterId", "3"},
+// A player after months: a full backpack and every slot worn, every item and skill counted, each
+// manager's record at its largest (their texts as the managers would give them).
+void FillLateGameProfile(PlayerInfo& profile) {
+    using Key = PlayerInfo::Key;
+    profile.SetUserId("8f14e45fceea167a5a36dedd4bea2543");
+    profile.SetUserName("Nightwalker");
+    profile.AddCoins(1843290);
+    profile.AddGems(52310);
+    profile.SetEnergyTime(1766830000);
+    profile.SetPlayerLevel(74);
+    for (PlayerAttrType type : {PlayerAttrType::Attack, PlayerAttrType::Life, PlayerAttrType::Defense,
+                                PlayerAttrType::MoveSpeed, PlayerAttrType::CriticalHitProb}) {
+        profile.AddEquipAtrrData(type, 412.5f);
+        profile.AddPlayerUpgradeAttrData(type, 96.25f);
+    }
+    for (EquipType slot : {EquipType::Weapon, EquipType::Wrister, EquipType::Ring, EquipType::Cloth,
+                           EquipType::Belt, EquipType::Shoe})
+        profile.SetWearEquip(slot, std::make_shared<EquipItemData>(31 + static_cast<int>(slot) * 100, 12));
+    for (int i = 0; i < 400; ++i)
+        profile.AddEquipToBackpack(std::make_shared<EquipItemData>(31 + i % 600, 1 + i % 12));
+    for (int i = 0; i < 60; ++i)
+        profile.SetItemData(1000 + i, 17 * i + 3);
+    for (int i = 0; i < 40; ++i)
+        profile.SkillStatDic[100 + i] = 98765 * (i + 1);
+
+    const auto record = [&profile](Key key, std::string text) {
+        profile.RegisterEntry(
+            key, [text] { return text; }, [](std::string_view) {});
     };
-    for (const char* key : {"CurrentSkillEnergy", "CurrentSkillEnergyLevel", "CurrentCoin", "CurrentKilled",
-                            "CurrentExp", "ReviveTimes", "BossDeadNum", "BossNum", "CurrentLife",
-                            "SkillVideoTimes", "CurrentCharacterAttrId", "CurrentCharacterAttrLevel"})
-        entries.emplace_back(key, "1234");
-    entries.emplace_back("EquipAtrrData",
-                         "Attack,412.5,Life,3810,Defense,96.25,MoveSpeed,0.35,CriticalHitProb,0.18");
-    entries.emplace_back("PlayerUpgradeAttrData", "Attack,120,Life,900,Defense,40,MeatHeal,25,Magnet,1.5");
-    entries.emplace_back("WearEquip",
-                         "Weapon|31,12|Wrister|112,9|Ring|215,10|Cloth|318,11|Belt|421,8|Shoe|524,12");
-    entries.emplace_back("Backpack", Joined(400, '|', [](int i) {
-                             return std::to_string(31 + i % 600) + "," + std::to_string(1 + i % 12);
-                         }));
-    entries.emplace_back("ShopItemData", Joined(40, '|', [](int i) {
-                             return std::to_string(i + 1) + ",3,1766800000," + std::to_string(i % 2) + ",";
-                         }));
-    entries.emplace_back("GameLevelData", Joined(120, '|', [](int i) {
-                             return std::to_string(i + 1) + ",3,1,1,1," + std::to_string(900 + i * 7) + ",";
-                         }));
-    entries.emplace_back("ItemData", Joined(60, ',', [](int i) {
-                             return std::to_string(1000 + i) + "," + std::to_string(17 * i + 3);
-                         }));
-    entries.emplace_back("SkillStat", Joined(40, ',', [](int i) {
-                             return std::to_string(100 + i) + "," + std::to_string(98765 * (i + 1));
-                         }));
-    entries.emplace_back("PickUpItemData", Joined(30, '|', [](int i) {
-                             return std::to_string(1000 + i) + "," + std::to_string(i + 1);
-                         }));
-    entries.emplace_back("SignAllData",
-                         Joined(7, '|', [](int i) { return std::to_string(i + 1) + ",2,1001,5"; }));
-    entries.emplace_back("SignTotal", "25,1766800000,2,2,1,0,");
-    entries.emplace_back("DailyTaskData",
-                         Joined(12, '|', [](int i) { return std::to_string(i + 1) + ",3,5,0"; }));
-    entries.emplace_back("GuideData", Joined(20, '|', [](int i) { return std::to_string(i + 1) + ",1"; }));
-    entries.emplace_back("ShareData", "3,1766800000,1");
-    entries.emplace_back("PlayerInfoData",
-                         Joined(74, '|', [](int i) { return std::to_string(i + 1) + ",1,"; }));
-    entries.emplace_back("OfflineData", "1766830000,4210,88");
-    entries.emplace_back("DailyInstance",
-                         Joined(6, '|', [](int i) { return std::to_string(i + 1) + ",2,1766800000"; }));
-    entries.emplace_back("AllSkillData", Joined(60, '|', [](int i) {
-                             return std::to_string(100 + i) + "," + std::to_string(i % 6) + ",1.5,2,0.25";
-                         }));
-    return entries;
+    record(Key::ShopItemData, Joined(40, '|', [](int i) {
+               return std::to_string(i + 1) + ",3,1766800000," + std::to_string(i % 2) + ",";
+           }));
+    record(Key::GameLevelData, Joined(120, '|', [](int i) {
+               return std::to_string(i + 1) + ",3,1,1,1," + std::to_string(900 + i * 7) + ",";
+           }));
+    record(Key::PickUpItemData,
+           Joined(30, '|', [](int i) { return std::to_string(1000 + i) + "," + std::to_string(i + 1); }));
+    record(Key::SignAllData, Joined(7, '|', [](int i) { return std::to_string(i + 1) + ",2,1001,5"; }));
+    record(Key::SignTotal, "25,1766800000,2,2,1,0,");
+    record(Key::DailyTaskData, Joined(12, '|', [](int i) { return std::to_string(i + 1) + ",3,5,0"; }));
+    record(Key::GuideData, Joined(20, '|', [](int i) { return std::to_string(i + 1) + ",1"; }));
+    record(Key::ShareData, "3,1766800000,1");
+    record(Key::PlayerInfoData, Joined(74, '|', [](int i) { return std::to_string(i + 1) + ",1,"; }));
+    record(Key::OfflineData, "1766830000,4210,88");
+    record(Key::DailyInstance, Joined(6, '|', [](int i) { return std::to_string(i + 1) + ",2,1766800000"; }));
+    record(Key::AllSkillData, Joined(60, '|', [](int i) {
+               return std::to_string(100 + i) + "," + std::to_string(i % 6) + ",1.5,2,0.25";
+           }));
 }
 
 // A folder of its own on the same disk as the build, removed afterwards.
@@ -95,6 +88,7 @@ struct BenchFolder {
         if (!::mkdtemp(pattern.data())) std::abort();
         dir = pattern;
         eng::Files::SetDataDir(dir);
+        IntegritySettings::SetSalt(kSalt);
         Log::SetHelper(nullptr);  // the save's info line is not what is measured
     }
     ~BenchFolder() {
@@ -103,22 +97,32 @@ struct BenchFolder {
     }
 };
 
+PlayerInfo& LateGameProfile() {
+    static PlayerInfo& profile = []() -> PlayerInfo& {
+        PlayerInfo& p = PlayerInfo::Instance();
+        p.LoadData();  // no file yet: a new profile, loaded
+        FillLateGameProfile(p);
+        return p;
+    }();
+    return profile;
+}
+
 void BM_SaveProfile(benchmark::State& state) {
     BenchFolder folder;
-    const SaveFile::Entries entries = LateGameEntries();
+    PlayerInfo& profile = LateGameProfile();
     for (auto _ : state) {
-        if (!SaveFile::Save("PlayerInfo", SaveFile::EncodeEntries(entries), kSalt))
-            state.SkipWithError("save failed");
+        if (!profile.SaveData()) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(SaveFile::EncodeEntries(entries).size()));
+                            static_cast<std::int64_t>(eng::Files::Read("PlayerInfo").value_or("").size()));
 }
 
 // The same bytes written the plain way; with syncFolder, the folder is flushed after the rename
 // as well, which is what makes the rename itself last through a power cut.
 void PlainWrite(benchmark::State& state, bool syncFolder) {
     BenchFolder folder;
-    const std::string bytes = SaveFile::Pack(SaveFile::EncodeEntries(LateGameEntries()), kSalt);
+    if (!LateGameProfile().SaveData()) std::abort();
+    const std::string bytes = eng::Files::Read("PlayerInfo").value_or("");
     const std::string temp = (folder.dir / "PlayerInfo.tmp").string();
     const std::string target = (folder.dir / "PlayerInfo").string();
     for (auto _ : state) {
