@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,42 +73,43 @@ class ContactCounter final : public eng::Behaviour {
     static inline std::int64_t count = 0;
 };
 
-void BM_EngineStep(benchmark::State& state) {
-    auto movers = static_cast<int>(state.range(0));
-    eng::Application app;
-    auto* physics = app.AddModule(std::make_unique<eng::PhysicsWorld>());
-    physics->SetLayerCollision(kMoverLayer, kMoverLayer, false);  // movers do not meet each other
-    for (int i = 0; i < kStatics; ++i) {
-        eng::GameObject* o = eng::GameObject::Create("Static");
-        o->SetLayer(kStaticLayer);
-        o->transform().SetPosition(StaticPosition(i));
-        o->AddComponent<eng::BoxCollider2D>()->SetSize({2 * kStaticHalf, 2 * kStaticHalf});
-        o->AddComponent<ContactCounter>();
+// The engine's side: objects with a kinematic body and a trigger circle, and static boxes.
+class EngineScene {
+  public:
+    explicit EngineScene(const std::vector<Path>& paths) {
+        physics_ = app_.AddModule(std::make_unique<eng::PhysicsWorld>());
+        physics_->SetLayerCollision(kMoverLayer, kMoverLayer, false);  // movers do not meet each other
+        for (int i = 0; i < kStatics; ++i) {
+            eng::GameObject* o = eng::GameObject::Create("Static");
+            o->SetLayer(kStaticLayer);
+            o->transform().SetPosition(StaticPosition(i));
+            o->AddComponent<eng::BoxCollider2D>()->SetSize({2 * kStaticHalf, 2 * kStaticHalf});
+            o->AddComponent<ContactCounter>();
+        }
+        for (const Path& p : paths) {
+            eng::GameObject* o = eng::GameObject::Create("Mover");
+            o->SetLayer(kMoverLayer);
+            o->transform().SetPosition(p.position);
+            o->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
+            auto* circle = o->AddComponent<eng::CircleCollider2D>();
+            circle->SetRadius(kMoverRadius);
+            circle->SetIsTrigger(true);
+            o->AddComponent<ContactCounter>();
+            transforms_.push_back(&o->transform());
+        }
+        physics_->AfterFixedUpdate(kDt);
     }
-    std::vector<Path> paths = MakePaths(movers);
-    std::vector<eng::Transform*> transforms;
-    for (const Path& p : paths) {
-        eng::GameObject* o = eng::GameObject::Create("Mover");
-        o->SetLayer(kMoverLayer);
-        o->transform().SetPosition(p.position);
-        o->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
-        auto* circle = o->AddComponent<eng::CircleCollider2D>();
-        circle->SetRadius(kMoverRadius);
-        circle->SetIsTrigger(true);
-        o->AddComponent<ContactCounter>();
-        transforms.push_back(&o->transform());
-    }
-    physics->AfterFixedUpdate(kDt);
-    ContactCounter::count = 0;
-    for (auto _ : state) {
-        Advance(paths);
+    void Step(const std::vector<Path>& paths) {
         for (std::size_t i = 0; i < paths.size(); ++i)
-            transforms[i]->SetPosition(paths[i].position);
-        physics->AfterFixedUpdate(kDt);
+            transforms_[i]->SetPosition(paths[i].position);
+        physics_->AfterFixedUpdate(kDt);
     }
-    state.counters["events/step"] =
-        benchmark::Counter(static_cast<double>(ContactCounter::count), benchmark::Counter::kAvgIterations);
-}
+
+  private:
+    eng::Application app_;
+    eng::PhysicsWorld* physics_ = nullptr;
+    std::vector<eng::Transform*> transforms_;
+};
 
 class CountingListener final : public b2ContactListener {
   public:
@@ -118,65 +120,116 @@ class CountingListener final : public b2ContactListener {
 
 // What the engine asks of Box2D for the same scene: its length scale, a kinematic mover as a
 // pinned dynamic body (so that it meets static bodies), the box shrunk by Box2D's polygon skin,
-// no sleeping.
-void BareBox2D(benchmark::State& state, float stepTime) {
-    auto movers = static_cast<int>(state.range(0));
-    b2World world(b2Vec2(0, 0));
-    world.SetAllowSleeping(false);
-    CountingListener listener;
-    world.SetContactListener(&listener);
-    for (int i = 0; i < kStatics; ++i) {
-        b2BodyDef def;
-        def.position = eng::ToB2(StaticPosition(i));
-        b2PolygonShape box;
-        float half = kStaticHalf * eng::kMetersPerUnit - b2_polygonRadius;
-        box.SetAsBox(half, half);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.filter.categoryBits = 0x2;
-        fixture.filter.maskBits = 0x1;
-        world.CreateBody(&def)->CreateFixture(&fixture);
+// no sleeping. Stepped in full (stepTime > 0) or only for contacts (0).
+class BareScene {
+  public:
+    BareScene(const std::vector<Path>& paths, float stepTime) : world_(b2Vec2(0, 0)), stepTime_(stepTime) {
+        world_.SetAllowSleeping(false);
+        world_.SetContactListener(&listener_);
+        for (int i = 0; i < kStatics; ++i) {
+            b2BodyDef def;
+            def.position = eng::ToB2(StaticPosition(i));
+            b2PolygonShape box;
+            float half = kStaticHalf * eng::kMetersPerUnit - b2_polygonRadius;
+            box.SetAsBox(half, half);
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.filter.categoryBits = 0x2;
+            fixture.filter.maskBits = 0x1;
+            world_.CreateBody(&def)->CreateFixture(&fixture);
+        }
+        for (const Path& p : paths) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.fixedRotation = true;
+            def.linearDamping = def.angularDamping = 1e6f;
+            def.position = eng::ToB2(p.position);
+            b2Body* body = world_.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = kMoverRadius * eng::kMetersPerUnit;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.isSensor = true;
+            fixture.filter.categoryBits = 0x1;
+            fixture.filter.maskBits = 0x2;
+            body->CreateFixture(&fixture);
+            b2MassData mass{1e6f, b2Vec2(0, 0), 0};
+            body->SetMassData(&mass);
+            bodies_.push_back(body);
+        }
+        world_.Step(stepTime_, 8, 3);
     }
-    std::vector<Path> paths = MakePaths(movers);
-    std::vector<b2Body*> bodies;
-    for (const Path& p : paths) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.linearDamping = def.angularDamping = 1e6f;
-        def.position = eng::ToB2(p.position);
-        b2Body* body = world.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = kMoverRadius * eng::kMetersPerUnit;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.isSensor = true;
-        fixture.filter.categoryBits = 0x1;
-        fixture.filter.maskBits = 0x2;
-        body->CreateFixture(&fixture);
-        b2MassData mass{1e6f, b2Vec2(0, 0), 0};
-        body->SetMassData(&mass);
-        bodies.push_back(body);
-    }
-    world.Step(kDt, 8, 3);
-    listener.count = 0;
-    for (auto _ : state) {
-        Advance(paths);
+    void Step(const std::vector<Path>& paths) {
         for (std::size_t i = 0; i < paths.size(); ++i)
-            bodies[i]->SetTransform(eng::ToB2(paths[i].position), 0);
-        world.Step(stepTime, 8, 3);
+            bodies_[i]->SetTransform(eng::ToB2(paths[i].position), 0);
+        world_.Step(stepTime_, 8, 3);
     }
     // Each Box2D event reaches both sides in the engine.
-    state.counters["events/step"] =
-        benchmark::Counter(static_cast<double>(2 * listener.count), benchmark::Counter::kAvgIterations);
+    std::int64_t deliveries() const { return 2 * listener_.count; }
+
+  private:
+    b2World world_;
+    float stepTime_;
+    CountingListener listener_;
+    std::vector<b2Body*> bodies_;
+};
+
+template <class Scene, class... Args>
+void Run(benchmark::State& state, Args... args) {
+    std::vector<Path> paths = MakePaths(static_cast<int>(state.range(0)));
+    Scene scene(paths, args...);
+    for (auto _ : state) {
+        Advance(paths);
+        scene.Step(paths);
+    }
+}
+
+void BM_EngineStep(benchmark::State& state) {
+    ContactCounter::count = 0;
+    Run<EngineScene>(state);
+    state.counters["deliveries/step"] =
+        benchmark::Counter(static_cast<double>(ContactCounter::count), benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareBox2DStep(benchmark::State& state) {
-    BareBox2D(state, kDt);
+    Run<BareScene>(state, kDt);
 }
 
 void BM_BareBox2DContacts(benchmark::State& state) {
-    BareBox2D(state, 0);
+    Run<BareScene>(state, 0.0f);
+}
+
+// All three in one loop, step by step, so that a busy machine slows them alike; the counters
+// are milliseconds per step and the engine's time over each bare one.
+void BM_SideBySide(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Path> paths = MakePaths(static_cast<int>(state.range(0)));
+    EngineScene engine(paths);
+    BareScene full(paths, kDt);
+    BareScene contacts(paths, 0.0f);
+    Clock::duration times[3]{};
+    for (auto _ : state) {
+        Advance(paths);
+        auto t0 = Clock::now();
+        engine.Step(paths);
+        auto t1 = Clock::now();
+        full.Step(paths);
+        auto t2 = Clock::now();
+        contacts.Step(paths);
+        auto t3 = Clock::now();
+        times[0] += t1 - t0;
+        times[1] += t2 - t1;
+        times[2] += t3 - t2;
+    }
+    auto ms = [&](int i) {
+        return std::chrono::duration<double, std::milli>(times[i]).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["engine_ms"] = ms(0);
+    state.counters["full_ms"] = ms(1);
+    state.counters["contacts_ms"] = ms(2);
+    state.counters["vs_full"] = ms(0) / ms(1);
+    state.counters["vs_contacts"] = ms(0) / ms(2);
 }
 
 constexpr int kMoverCounts[] = {500, 2000, 5000};
@@ -184,6 +237,7 @@ constexpr int kMoverCounts[] = {500, 2000, 5000};
 BENCHMARK(BM_EngineStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DContacts)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBySide)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
