@@ -58,7 +58,8 @@ float VirtualGrid::ScrollOffsetFor(int index, float alignment) const {
 }
 
 TweenHandle VirtualGrid::ScrollTo(int index, float duration, Ease ease, float alignment) {
-    if (scroll_) scroll_->StopMovement();
+    if (!Scroller()) return {};
+    scroll_->StopMovement();
     return TweenValue<float>(
                this, *this, TweenKind::AnchoredPosition, [this] { return Scroll(); },
                [this](float y) {
@@ -69,12 +70,14 @@ TweenHandle VirtualGrid::ScrollTo(int index, float duration, Ease ease, float al
 }
 
 void VirtualGrid::JumpTo(int index, float alignment) {
+    Scroller();
     if (TweenManager* m = TweenManager::Current()) m->Kill(this, TweenKind::AnchoredPosition);
     SetScroll(ScrollOffsetFor(index, alignment));
 }
 
 void VirtualGrid::SetCount(int count) {
     count_ = std::max(0, count);
+    Scroller();
     RectTransform* content = scroll_ ? scroll_->content() : nullptr;
     if (!content) return;
     content->SetSizeDelta({content->sizeDelta().x, ContentHeight()});
@@ -128,11 +131,12 @@ void VirtualGrid::OnScrolled(Vec2) {
     UpdateCells(false);
 }
 
-void VirtualGrid::Awake() {
+ScrollRect* VirtualGrid::Scroller() {
+    if (scroll_ || !owner()) return scroll_;
     scroll_ = gameObject().GetComponent<ScrollRect>();
     if (!scroll_) {
         Log::Error("VirtualGrid \"" + name() + "\" needs a ScrollRect on its object");
-        return;
+        return nullptr;
     }
     scroll_->onValueChanged.Add(this, &VirtualGrid::OnScrolled);
     if (RectTransform* content = scroll_->content()) {
@@ -141,6 +145,11 @@ void VirtualGrid::Awake() {
         content->SetSizeDelta({0, ContentHeight()});
         content->SetAnchoredPosition({0, 0});
     }
+    return scroll_;
+}
+
+void VirtualGrid::Awake() {
+    Scroller();
 }
 
 void VirtualGrid::LateUpdate(float) {

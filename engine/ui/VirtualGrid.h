@@ -59,6 +59,8 @@ class VirtualGrid : public Behaviour {
     void ReadFields(const Fields& fields) override;
 
   private:
+    // The ScrollRect on the object, found (and its content anchored to the top) on first use.
+    ScrollRect* Scroller();
     float RowPitch() const { return cellSize_.y + spacing_.y; }
     float ContentHeight() const;
     float ViewHeight() const;

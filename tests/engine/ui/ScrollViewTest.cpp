@@ -79,6 +79,16 @@ TEST_F(ScrollViewTest, AGridOfAThousandItemsMakesOnlyTheVisibleCells) {
     EXPECT_FLOAT_EQ(scroll->contentPosition().y, 0) << "a shorter list pulls the view back to its top";
 }
 
+TEST_F(ScrollViewTest, AGridFilledWhileHiddenShowsItsCellsWhenShown) {
+    view->SetActive(false);
+    auto* grid = AddGrid<VirtualGrid>({100, 100});
+    grid->SetCount(10);  // before its first activation
+    view->SetActive(true);
+    ui.app.StepFrames(1);
+    EXPECT_EQ(made, 10);
+    EXPECT_NE(grid->CellAt(9), nullptr);
+}
+
 TEST_F(ScrollViewTest, ScrollToIndexLandsItAtTheAlignment) {
     auto* list = AddGrid<VirtualList>({400, 100});
     list->SetPadding(20, 20);
