@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
 #include "PhysicsTestSupport.h"
+#include "engine/pool/Pool.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SubPoolOptions.h"
+#include "engine/resources/Template.h"
 
 using namespace physics_test;
 
@@ -89,6 +96,43 @@ TEST_F(PhysicsTest, ChangingTheBodyTypeKeepsTheColliderInTheWorld) {
     EXPECT_EQ(Sorted(), (Log{"A:hit:B", "B:hit:A"}));
     Step(30);
     EXPECT_LE(a->transform().position().x, -0.2f + 0.02f) << "pushed out of the static box";
+}
+
+}  // namespace
+
+namespace {
+
+// A pooled bullet: spawning it onto a target enters, despawning exits, spawning the same
+// instance again somewhere else starts from scratch there.
+TEST_F(PhysicsTest, PooledObjectEntersWhenSpawnedAndExitsWhenDespawned) {
+    auto prototype = std::make_shared<const eng::Template>("Prefabs/Test/Bullet", nlohmann::json::parse(R"({
+        "name": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "CircleCollider2D", "radius": 0.25, "isTrigger": true}
+        ]
+    })"));
+    eng::Pool& pool = eng::PoolManager::Pools("PhysicsTest");
+    ASSERT_TRUE(pool.CreateSubPool(prototype, eng::SubPoolOptions{}));
+    Make("Target", {0, 0}, kStaticBox);
+    Make("Other", {5, 0}, kStaticBox);
+
+    GameObject* bullet = pool.Spawn("Bullet", eng::Vec3{0.2f, 0, 0});
+    ASSERT_NE(bullet, nullptr);
+    bullet->AddComponent<ContactLog>(&log);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"Bullet:enter:Target", "Target:enter:Bullet"}));
+
+    log.clear();
+    pool.Despawn(bullet);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"Bullet:exit:Target", "Target:exit:Bullet"}));
+
+    log.clear();
+    GameObject* again = pool.Spawn("Bullet", eng::Vec3{5.2f, 0, 0});
+    ASSERT_EQ(again, bullet);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"Bullet:enter:Other", "Other:enter:Bullet"}));
 }
 
 }  // namespace
