@@ -17,7 +17,7 @@
 
 namespace {
 
-// The salt the fixture was made with (tests/fixtures/save/make_small_profile.py).
+// The salt the fixture was made with (tests/fixtures/save/make_fixtures.py).
 constexpr std::string_view kSalt = "FixtureSalt0123456789abcdefghijklmnopqrstuvw";
 
 std::string FixtureBytes() {
