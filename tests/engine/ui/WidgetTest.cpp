@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/VirtualGrid.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace eng {
@@ -150,6 +153,39 @@ TEST_F(WidgetTest, UiTweensFadeResizeAndTypeOut) {
     ui.app.StepSeconds(0.5f, 0.25f);
     EXPECT_EQ(text->text(), "Hello");
     EXPECT_FLOAT_EQ(group->alpha(), 0);
+}
+
+TEST(WidgetTemplates, AScreenTemplateWiresItsWidgets) {
+    UiFixture ui;
+    Resources::SetRoot(NS_TEST_FIXTURES "/ui");
+    GameObject* screen = Instantiate("Prefabs/UI/Settings", &ui.canvasObject->transform());
+    ASSERT_NE(screen, nullptr);
+    auto find = [screen](const char* path) { return &screen->transform().Find(path)->gameObject(); };
+
+    auto* sound = find("Sound")->GetComponent<Toggle>();
+    auto* music = find("Music")->GetComponent<Toggle>();
+    EXPECT_TRUE(find("Sound/Check")->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(find("Music/Check")->GetComponent<Image>()->enabled());
+    testing::UiDriver finger;
+    finger.Tap("Canvas/Settings/Music");
+    EXPECT_TRUE(music->isOn());
+    EXPECT_FALSE(sound->isOn()) << "one group on the screen's root";
+
+    auto* volume = find("Volume")->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(volume->value(), 0.25f);
+    EXPECT_FLOAT_EQ(UiFixture::Rect(find("Volume/Fill"))->size().x, 100);
+
+    finger.Tap("Canvas/Settings/Name");
+    EventSystem::Current()->TypeText("Nightwalker");
+    EXPECT_EQ(find("Name/Label")->GetComponent<Text>()->text(), "Nightwal");
+    EXPECT_FALSE(find("Name/Hint")->GetComponent<Text>()->enabled());
+
+    auto* list = find("List")->GetComponent<VirtualList>();
+    list->SetCount(30);
+    ASSERT_NE(list->CellAt(3), nullptr) << "rows 0..3 show in 400 with 10 padding and 100 a row";
+    EXPECT_EQ(list->CellAt(4), nullptr);
+    EXPECT_EQ(list->CellAt(0)->name(), "Row");
+    EXPECT_FLOAT_EQ(UiFixture::Rect(find("List/Content"))->size().y, 10 + 30 * 80 + 29 * 20);
 }
 
 TEST_F(WidgetTest, DesktopInputDrivesTheEventSystemInTheInputPhase) {
