@@ -1,5 +1,5 @@
 // The profile's file as a whole: its exact bytes for a known profile, and a run that resumes
-// after the game is started again.
+// after the game is started again; and the one stored preference that holds a date.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 #include "game/foundation/profile/PlayerInfoKey.h"
 #include "game/foundation/save/SaveFile.h"
 #include "tests/game/foundation/profile/ProfileTestSupport.h"
@@ -95,6 +96,22 @@ TEST_F(ProfileFileTest, ARunSavedMidwayIsBackAfterARelaunch) {
     EXPECT_EQ(profile.CurrentKilled(), 412);
     EXPECT_FLOAT_EQ(profile.CurrentGameTime(), 0.0f);
     EXPECT_TRUE(profile.MonsterDataList.empty());
+}
+
+TEST_F(ProfileFileTest, TheRatePopupDayIsStoredAsALocalIsoDate) {
+    clock.SetUtcOffset(9 * 3600);  // 2023-11-14 22:13 UTC is already the 15th there
+    profile.SetHasShownRatePopupToday(true);
+    EXPECT_EQ(eng::Prefs::GetString("hasShownRatePopupToday"), "2023-11-15");
+    EXPECT_TRUE(profile.HasShownRatePopupToday());
+
+    // A text from another build or a damaged store never reads as today.
+    for (const char* stored : {"15.11.2023", "11/15/2023", "2023-02-30", "", "2023-11-15x"}) {
+        SCOPED_TRACE(stored);
+        eng::Prefs::SetString("hasShownRatePopupToday", stored);
+        EXPECT_FALSE(profile.HasShownRatePopupToday());
+    }
+    profile.SetHasShownRatePopupToday(true);
+    EXPECT_TRUE(profile.HasShownRatePopupToday());
 }
 
 }  // namespace
