@@ -51,7 +51,7 @@ void Renderer::RemovePass(RenderPass& pass) {
     std::erase_if(passes_, [&pass](const PassEntry& e) { return e.pass == &pass; });
 }
 
-void Renderer::Render() {
+void Renderer::EndFrame() {
     frame_.Clear();
     DrawWorld();
     // A pass may remove itself (or another) while it draws.

@@ -25,9 +25,10 @@ class RenderBackend {
     virtual bool SaveScreenshot(const DrawList& frame, const std::filesystem::path& file) = 0;
 };
 
-// The render phase: draws the world's sprites through the main camera, sorted by sorting layer,
-// order, then depth (farther first), then the passes by their order, and gives the frame to the
-// backend.
+// Draws the frame at its very end (after every module's render phase and the deferred destroys,
+// so an object destroyed this frame is not drawn): the world's sprites through the main camera,
+// sorted by sorting layer, order, then depth (farther first), then the passes by their order;
+// then gives the frame to the backend.
 class Renderer final : public Module {
   public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
@@ -41,7 +42,7 @@ class Renderer final : public Module {
     void AddPass(RenderPass& pass, int order = 0);
     void RemovePass(RenderPass& pass);
 
-    void Render() override;
+    void EndFrame() override;
 
     // The last frame built (kept until the next one): what tests ask "what is visible where" of.
     const DrawList& lastFrame() const { return frame_; }

@@ -177,8 +177,8 @@ std::string CacheKey(const Font& font, float fontSize, std::string_view text, fl
 
 }  // namespace
 
-TextLayout LayoutText(const Font& font, float fontSize, std::string_view text, float maxWidth,
-                      float lineSpacing) {
+const TextLayout& CachedTextLayout(const Font& font, float fontSize, std::string_view text, float maxWidth,
+                                   float lineSpacing) {
     // Labels are laid out again every frame with the same values, so the results are kept; the
     // cache is dropped whole when it grows large (counters and timers make many texts).
     static LayoutCache cache;
@@ -190,8 +190,13 @@ TextLayout LayoutText(const Font& font, float fontSize, std::string_view text, f
         .first->second;
 }
 
+TextLayout LayoutText(const Font& font, float fontSize, std::string_view text, float maxWidth,
+                      float lineSpacing) {
+    return CachedTextLayout(font, fontSize, text, maxWidth, lineSpacing);
+}
+
 Vec2 MeasureText(const Font& font, float fontSize, std::string_view text, float maxWidth, float lineSpacing) {
-    const TextLayout layout = LayoutText(font, fontSize, text, maxWidth, lineSpacing);
+    const TextLayout& layout = CachedTextLayout(font, fontSize, text, maxWidth, lineSpacing);
     return {layout.width, layout.height};
 }
 

@@ -37,6 +37,9 @@ struct TextLayout {
 // between Chinese characters, and inside a word only when the word alone is too wide.
 TextLayout LayoutText(const Font& font, float fontSize, std::string_view text, float maxWidth = 0,
                       float lineSpacing = 1);
+// The same from the cache of layouts, without a copy: valid only until the next layout call.
+const TextLayout& CachedTextLayout(const Font& font, float fontSize, std::string_view text,
+                                   float maxWidth = 0, float lineSpacing = 1);
 
 // The size of the laid-out text (for the UI's preferred sizes).
 Vec2 MeasureText(const Font& font, float fontSize, std::string_view text, float maxWidth = 0,

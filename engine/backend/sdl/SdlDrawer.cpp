@@ -1,0 +1,217 @@
+#include "engine/backend/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "engine/system/Log.h"
+
+namespace eng::sdl {
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+std::string TextKey(const Font& font, int pixelSize, const std::string& text) {
+    std::string key(sizeof(const Font*) + sizeof(int), '\0');
+    const Font* f = &font;
+    std::memcpy(key.data(), &f, sizeof f);
+    std::memcpy(key.data() + sizeof f, &pixelSize, sizeof pixelSize);
+    key += font.name();
+    key += '\0';
+    key += text;
+    return key;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [id, cached] : sprites_)
+        DestroyTexture(cached.texture);
+    for (auto& [key, cached] : texts_)
+        DestroyTexture(cached.texture);
+}
+
+void SdlDrawer::DestroyTexture(SDL_Texture* texture) {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& sprite) {
+    auto it = sprites_.find(sprite.id());
+    if (it == sprites_.end()) {
+        CachedTexture cached;
+        if (SDL_Surface* surface = sprite.surface()) {
+            cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (!cached.texture) {
+                Log::Error("Sprite " + sprite.name() + ": no texture: " + SDL_GetError());
+            } else {
+                SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+                cached.width = surface->w;
+                cached.height = surface->h;
+            }
+        }
+        it = sprites_.emplace(sprite.id(), cached).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+const SdlDrawer::CachedTexture* SdlDrawer::TextTexture(const Font& font, int pixelSize,
+                                                       const std::string& text) {
+    std::string key = TextKey(font, pixelSize, text);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        CachedTexture cached;
+        TTF_Font* face = font.Face(pixelSize);
+        SDL_Surface* surface =
+            face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (surface) {
+            cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            cached.width = surface->w;
+            cached.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = texts_.emplace(std::move(key), cached).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight) {
+    ++frame_;
+    screenHeight_ = screenHeight;
+    (void)screenWidth;
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : list.commands()) {
+        if (!ApplyClip(command)) continue;
+        switch (command.kind) {
+            case DrawKind::Sprite:
+            case DrawKind::Mesh:
+                if (SDL_Texture* texture = command.sprite ? SpriteTexture(*command.sprite) : nullptr)
+                    DrawTriangles(texture, list, command);
+                break;
+            case DrawKind::Fill:
+                DrawTriangles(nullptr, list, command);
+                break;
+            case DrawKind::Text:
+                DrawTextCommand(list, command);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % kIdleFrames == 0) Evict();
+}
+
+bool SdlDrawer::ApplyClip(const DrawCommand& command) {
+    if (!command.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    const Rect& c = *command.clip;
+    if (c.width <= 0 || c.height <= 0) return false;
+    const float h = static_cast<float>(screenHeight_);
+    SDL_Rect rect;
+    rect.x = static_cast<int>(std::floor(c.xMin()));
+    rect.y = static_cast<int>(std::floor(h - c.yMax()));
+    rect.w = static_cast<int>(std::ceil(c.xMax())) - rect.x;
+    rect.h = static_cast<int>(std::ceil(h - c.yMin())) - rect.y;
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+void SdlDrawer::DrawTriangles(SDL_Texture* texture, const DrawList& list, const DrawCommand& command) {
+    std::vector<SDL_Vertex>& vertices = vertexScratch_;
+    std::vector<int>& indices = indexScratch_;
+    vertices.clear();
+    indices.clear();
+    const SDL_Color color = ToSdl(command.color);
+    const float h = static_cast<float>(screenHeight_);
+    for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+        const DrawVertex& v = list.vertices()[command.firstVertex + i];
+        vertices.push_back({{v.position.x, h - v.position.y}, color, {v.uv.x, 1.0f - v.uv.y}});
+    }
+    for (std::uint32_t i = 0; i < command.indexCount; ++i)
+        indices.push_back(static_cast<int>(list.indices()[command.firstIndex + i] - command.firstVertex));
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlDrawer::DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color) {
+    // corners: lower-left, lower-right, upper-right, upper-left (screen, y up)
+    const SDL_Color c = ToSdl(color);
+    const float h = static_cast<float>(screenHeight_);
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{corners[i].x, h - corners[i].y}, c, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SdlDrawer::DrawTextCommand(const DrawList& list, const DrawCommand& command) {
+    const TextDraw& text = list.texts()[static_cast<std::size_t>(command.textIndex)];
+    const Affine2D& m = text.toScreen;
+    // Glyphs are rasterised at their size on screen; the layout runs in those pixels.
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (scale <= 1e-6f || text.fontSize <= 0) return;
+    const float screenSize = text.fontSize * scale;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(screenSize)));
+    const float perPixel = screenSize / static_cast<float>(pixelSize);
+    const TextLayout& layout = CachedTextLayout(*text.font, screenSize, text.text,
+                                                text.wrap ? text.rect.width * scale : 0, text.lineSpacing);
+    const Rect box{text.rect.x * scale, text.rect.y * scale, text.rect.width * scale,
+                   text.rect.height * scale};
+    const int ascent = text.font->Ascent(pixelSize);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const Vec2 origin = LineOrigin(layout, i, box, text.alignment);
+        for (const TextRun& run : layout.lines[i].runs) {
+            const CachedTexture* texture = TextTexture(*run.font, pixelSize, run.text);
+            if (!texture) continue;
+            const float left = origin.x + run.x;
+            const float top = origin.y - static_cast<float>(ascent - run.font->Ascent(pixelSize)) * perPixel;
+            const float w = static_cast<float>(texture->width) * perPixel;
+            const float h = static_cast<float>(texture->height) * perPixel;
+            const Vec2 local[4] = {{left, top - h}, {left + w, top - h}, {left + w, top}, {left, top}};
+            Vec2 corners[4];
+            for (int k = 0; k < 4; ++k)
+                corners[k] = m.Apply(local[k] / scale);
+            DrawQuad(texture->texture, corners, command.color);
+        }
+    }
+}
+
+void SdlDrawer::Evict() {
+    EvictIdle(sprites_);
+    EvictIdle(texts_);
+}
+
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    if (!surface) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
+        Log::Error("Screenshot " + file.string() + " not written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng::sdl
