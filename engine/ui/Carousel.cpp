@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -179,8 +178,7 @@ void Carousel::OnDisable() {
 }
 
 void Carousel::ReadFields(const Fields& fields) {
-    std::string path;
-    if (fields.Get("cellTemplate", path)) cells.ReadTemplate(path, name());
+    cells.ReadTemplate(fields, name());
     fields.Get("horizontal", horizontal_);
     fields.Get("cellInterval", cellInterval_);
     fields.Get("scrollOffset", scrollOffset_);

@@ -1,5 +1,6 @@
 #include "engine/ui/CellPool.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/resources/Resources.h"
@@ -50,8 +51,9 @@ void CellPool::ReleaseOutside(int first, int last) {
     }
 }
 
-void CellPool::ReadTemplate(const std::string& path, const std::string& owner) {
-    if (path.empty()) return;
+void CellPool::ReadTemplate(const Fields& fields, const std::string& owner) {
+    std::string path;
+    if (!fields.Get("cellTemplate", path) || path.empty()) return;
     cellTemplate = Resources::Load<Template>(path);
     if (!cellTemplate) Log::Error("\"" + owner + "\": cell template \"" + path + "\" not found");
 }

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Fields;
 class GameObject;
 class Template;
 class Transform;
@@ -30,8 +31,8 @@ class CellPool {
     void ReleaseAll() { ReleaseOutside(0, -1); }
     std::size_t size() const { return cells_.size() + spare_.size(); }
 
-    // Reads a "cellTemplate" path field.
-    void ReadTemplate(const std::string& path, const std::string& owner);
+    // Reads the "cellTemplate" field: a template path.
+    void ReadTemplate(const Fields& fields, const std::string& owner);
 
   private:
     std::map<int, GameObject*> cells_;

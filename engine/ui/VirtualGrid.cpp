@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -157,8 +156,7 @@ void VirtualGrid::LateUpdate(float) {
 }
 
 void VirtualGrid::ReadFields(const Fields& fields) {
-    std::string path;
-    if (fields.Get("cellTemplate", path)) cells.ReadTemplate(path, name());
+    cells.ReadTemplate(fields, name());
     fields.Get("cellSize", cellSize_);
     fields.Get("paddingTop", paddingTop_);
     fields.Get("paddingBottom", paddingBottom_);
