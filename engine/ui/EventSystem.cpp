@@ -77,9 +77,10 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
 void EventSystem::SetSelected(GameObject* object) {
     GameObject* previous = selected_.Get();
     if (previous == object) return;
+    Weak<GameObject> next = object;  // the deselect handler may destroy it
     selected_ = object;
     if (previous) Execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.OnDeselect(); });
-    if (object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    if (GameObject* o = next.Get()) Execute<ISelectHandler>(o, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::PointerDown(int pointerId, Vec2 screenPoint) {
