@@ -5,7 +5,8 @@
 const char* const kUsage =
     "usage: nightswarm [options]\n"
     "  --headless          run without a window or sound device\n"
-    "  --frames N          run N frames and exit (required with --headless)\n"
+    "  --frames N          run N frames and exit (required with --headless; in a window,\n"
+    "                      0 runs until the window is closed)\n"
     "  --assets DIR        where the game's assets are (default: the build's assets)\n"
     "  --data-dir DIR      where the save file and preferences live\n"
     "                      (default: $XDG_DATA_HOME/nightswarm)\n"

@@ -5,6 +5,8 @@
 
 #include "app/GameComponents.h"
 #include "app/Options.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
 #include "engine/runtime/Runtime.h"
@@ -21,13 +23,6 @@ std::filesystem::path DefaultAssets() {
     return exe.parent_path().parent_path() / "assets";
 }
 
-int RunHeadless(eng::Application& app, int frames) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int i = 0; i < frames && !app.quitRequested(); ++i)
-        app.Frame(kFrame);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,12 +36,6 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (!options->headless) {
-        std::fputs("nightswarm: no window yet, this build runs headless only (--headless --frames N)\n",
-                   stderr);
-        return 2;
-    }
-
     eng::Resources::SetRoot(options->assets.empty() ? DefaultAssets() : options->assets);
     if (!options->dataDir.empty()) eng::Files::SetDataDir(options->dataDir);
 
@@ -57,5 +46,14 @@ int main(int argc, char** argv) {
                         eng::Resources::Root().string());
         return 1;
     }
-    return RunHeadless(*app, options->frames);
+    if (options->headless) {
+        return eng::headless::RunHeadless(
+            *app,
+            eng::headless::HeadlessRunOptions{.frames = options->frames, .screenshot = options->screenshot});
+    }
+    return eng::sdl::RunWindowed(*app, eng::sdl::WindowOptions{
+                                           .title = "Nightswarm",
+                                           .frames = options->frames,
+                                           .screenshot = options->screenshot,
+                                       });
 }
