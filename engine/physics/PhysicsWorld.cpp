@@ -123,11 +123,13 @@ void PhysicsWorld::SetLayers(const LayerMatrix& layers) {
 }
 
 void PhysicsWorld::RefilterAll() {
+    b2Fixture* any = nullptr;
     for (Collider2D* c : colliders_) {
-        if (c->fixture_) c->fixture_->Refilter();
+        if (!c->fixture_) continue;
+        c->fixture_->Refilter();
+        any = c->fixture_;
     }
-    if (!colliders_.empty() && colliders_.front()->fixture_)
-        LookForNewPairs(*colliders_.front()->fixture_->GetBody());
+    if (any) LookForNewPairs(*any->GetBody());
 }
 
 void PhysicsWorld::Sync() {

@@ -255,6 +255,21 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerByDestroy,
                                            DestroyCase{"TriggersParent", [](Scene& s) { return s.holder; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsTest, AllowingIgnoredLayersAgainEntersInTheNextStep) {
+    eng::Physics2D::IgnoreLayerCollision(8, 9);
+    GameObject* a = Make("A", {0.5f, 0}, kKinematicTrigger);
+    GameObject* b = Make("B", {0, 0}, kStaticBox);
+    a->SetLayer(8);
+    b->SetLayer(9);
+    Step();
+    ASSERT_TRUE(log.empty());
+    EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(9, 8));
+
+    eng::Physics2D::IgnoreLayerCollision(9, 8, false);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
+}
+
 struct LayerCase {
     const char* name;
     // Run once the two are in touch; returns whether they still meet.
