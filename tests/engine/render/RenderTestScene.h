@@ -1,6 +1,8 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,14 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace rendertest {
+
+// A file name of its own for each test (ctest runs them in parallel).
+inline std::filesystem::path UniqueTempFile() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           (std::string("ns_render_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(getpid()) + ".png");
+}
 
 inline std::filesystem::path FixtureRoot() {
     return std::filesystem::path(NS_TEST_FIXTURES) / "render";

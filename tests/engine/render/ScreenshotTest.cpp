@@ -45,7 +45,7 @@ class ScreenshotTest : public ::testing::Test {
     }
 
     eng::testing::TestApp app{FixtureRoot()};
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "ns_render_screenshot_test.png";
+    std::filesystem::path file = UniqueTempFile();
     std::shared_ptr<eng::SpriteAtlas> atlas = eng::Resources::Load<eng::SpriteAtlas>("SpriteAtlas/TestAtlas");
 };
 

@@ -83,7 +83,13 @@ class Xvfb {
                     pid_ = -1;
                     break;  // it died: try the next display
                 }
-                if (fs::exists(socket)) return {};
+                // The socket may be another test's server on the same number; ours then exits.
+                if (fs::exists(socket)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (waitpid(pid_, nullptr, WNOHANG) == 0) return {};
+                    pid_ = -1;
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             if (pid_ > 0) return "Xvfb started but did not open its display within 5 s";
@@ -176,7 +182,7 @@ class WindowTest : public ::testing::Test {
 
     Xvfb xvfb;
     std::unique_ptr<eng::Application> app;
-    fs::path shot = fs::temp_directory_path() / "ns_render_window_test.png";
+    fs::path shot = UniqueTempFile();
 };
 
 TEST_F(WindowTest, DrawsTheSceneInARealWindowAndSavesIt) {
