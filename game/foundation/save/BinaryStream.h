@@ -5,14 +5,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Little-endian 32-bit integers and strings with their UTF-8 byte count in front as an
 // unsigned LEB128 number (7 bits per byte, low group first, high bit on all but the last).
 class BinaryWriter {
   public:
+    void Reserve(std::size_t count) { bytes_.reserve(count); }
     void Int32(std::int32_t value);
     void String(std::string_view text);
+    // The bytes as they are, with nothing in front.
+    void Bytes(std::string_view raw) { bytes_.append(raw); }
     const std::string& bytes() const { return bytes_; }
+    std::string Release() { return std::move(bytes_); }
 
   private:
     std::string bytes_;

@@ -52,14 +52,19 @@ Outcome TryLoad(const std::filesystem::path& path, std::string_view secret, std:
 }  // namespace
 
 std::string SaveFile::EncodeEntries(const Entries& entries) {
+    // Five bytes hold any string's length, so one allocation takes the whole payload.
+    std::size_t size = 8;
+    for (const auto& [name, text] : entries)
+        size += name.size() + text.size() + 10;
     BinaryWriter writer;
+    writer.Reserve(size);
     writer.Int32(VERSION);
     writer.Int32(static_cast<std::int32_t>(entries.size()));
     for (const auto& [name, text] : entries) {
         writer.String(name);
         writer.String(text);
     }
-    return writer.bytes();
+    return writer.Release();
 }
 
 SaveFile::Entries SaveFile::DecodeEntries(std::string_view payload) {
@@ -80,13 +85,12 @@ SaveFile::Entries SaveFile::DecodeEntries(std::string_view payload) {
 
 std::string SaveFile::Pack(std::string_view payload, std::string_view secret) {
     BinaryWriter writer;
+    writer.Reserve(8 + kDigestLength + payload.size());
     writer.Int32(kDigestLength);
-    std::string file = writer.bytes() + DigestOf(secret, payload);
-    BinaryWriter length;
-    length.Int32(static_cast<std::int32_t>(payload.size()));
-    file += length.bytes();
-    file.append(payload);
-    return file;
+    writer.Bytes(DigestOf(secret, payload));
+    writer.Int32(static_cast<std::int32_t>(payload.size()));
+    writer.Bytes(payload);
+    return writer.Release();
 }
 
 std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_view secret,
