@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,10 +62,17 @@ std::shared_ptr<eng::Font> BuildFont(benchmark::State& state) {
     return font;
 }
 
-void PerMillisecond(benchmark::State& state, const char* counter, int itemsPerIteration) {
-    state.counters[counter] = benchmark::Counter(
-        static_cast<double>(itemsPerIteration) * static_cast<double>(state.iterations()) / 1000.0,
-        benchmark::Counter::kIsRate);
+// Runs the benchmark loop and reports items handled per millisecond of wall time.
+template <class Body>
+void RunPerMillisecond(benchmark::State& state, const char* counter, int itemsPerIteration, Body body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (ms > 0)
+        state.counters[counter] =
+            static_cast<double>(itemsPerIteration) * static_cast<double>(state.iterations()) / ms;
 }
 
 void BM_DrawAtlasSprites(benchmark::State& state) {
@@ -82,11 +90,10 @@ void BM_DrawAtlasSprites(benchmark::State& state) {
         list.DrawSprite(draw);
     }
     OffScreen target;
-    for (auto _ : state) {
+    RunPerMillisecond(state, "sprites/ms", n, [&] {
         target.drawer->Draw(list, kWidth, kHeight);
         SDL_RenderFlush(target.renderer);
-    }
-    PerMillisecond(state, "sprites/ms", n);
+    });
 }
 BENCHMARK(BM_DrawAtlasSprites)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -109,11 +116,10 @@ void BM_BuildWorldFrame(benchmark::State& state) {
     }
     app.StepFrames(1);
     eng::Renderer* renderer = eng::Renderer::Current();
-    for (auto _ : state) {
+    RunPerMillisecond(state, "sprites/ms", n, [&] {
         renderer->EndFrame();
         benchmark::DoNotOptimize(renderer->lastFrame().commands().data());
-    }
-    PerMillisecond(state, "sprites/ms", n);
+    });
 }
 BENCHMARK(BM_BuildWorldFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -134,11 +140,10 @@ void BM_DrawCachedText(benchmark::State& state) {
     }
     OffScreen target;
     target.drawer->Draw(list, kWidth, kHeight);  // fills the caches
-    for (auto _ : state) {
+    RunPerMillisecond(state, "labels/ms", kLabels, [&] {
         target.drawer->Draw(list, kWidth, kHeight);
         SDL_RenderFlush(target.renderer);
-    }
-    PerMillisecond(state, "labels/ms", kLabels);
+    });
 }
 BENCHMARK(BM_DrawCachedText)->Unit(benchmark::kMicrosecond);
 

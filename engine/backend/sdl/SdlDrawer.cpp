@@ -98,6 +98,7 @@ void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight) {
     (void)screenWidth;
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& command : list.commands()) {
@@ -137,12 +138,56 @@ bool SdlDrawer::ApplyClip(const DrawCommand& command) {
     return true;
 }
 
+bool SdlDrawer::CopyRect(SDL_Texture* texture, const DrawVertex (&quad)[4], SDL_Color color) {
+    // quad: lower-left, lower-right, upper-right, upper-left as DrawList makes them (y up).
+    constexpr float kEps = 1e-3f;
+    const DrawVertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[3];
+    auto same = [](float p, float q) { return std::fabs(p - q) <= kEps; };
+    if (!same(a.position.y, b.position.y) || !same(b.position.x, c.position.x) ||
+        !same(c.position.y, d.position.y) || !same(d.position.x, a.position.x) || !same(a.uv.y, b.uv.y) ||
+        !same(b.uv.x, c.uv.x) || !same(c.uv.y, d.uv.y) || !same(d.uv.x, a.uv.x))
+        return false;
+    const float x0 = a.position.x, x1 = b.position.x, y0 = a.position.y, y1 = d.position.y;
+    const SDL_FRect dst{std::min(x0, x1), static_cast<float>(screenHeight_) - std::max(y0, y1),
+                        std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float u0 = a.uv.x, u1 = b.uv.x, v0 = a.uv.y, v1 = d.uv.y;
+    const float uMin = std::min(u0, u1), uMax = std::max(u0, u1), vMin = std::min(v0, v1),
+                vMax = std::max(v0, v1);
+    const SDL_Rect src{static_cast<int>(std::lround(uMin * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((1 - vMax) * static_cast<float>(th))),
+                       static_cast<int>(std::lround((uMax - uMin) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((vMax - vMin) * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((y1 - y0) * (v1 - v0) < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void SdlDrawer::DrawTriangles(SDL_Texture* texture, const DrawList& list, const DrawCommand& command) {
+    const SDL_Color color = ToSdl(command.color);
+    // Upright rectangles (nearly everything) go through the renderer's copy, which is far faster
+    // than triangles on the software renderer.
+    if (command.kind != DrawKind::Mesh && command.vertexCount == 4) {
+        const DrawVertex* v = &list.vertices()[command.firstVertex];
+        const DrawVertex quad[4] = {v[0], v[1], v[2], v[3]};
+        if (CopyRect(texture, quad, color)) return;
+    }
     std::vector<SDL_Vertex>& vertices = vertexScratch_;
     std::vector<int>& indices = indexScratch_;
     vertices.clear();
     indices.clear();
-    const SDL_Color color = ToSdl(command.color);
     const float h = static_cast<float>(screenHeight_);
     for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
         const DrawVertex& v = list.vertices()[command.firstVertex + i];
@@ -150,20 +195,32 @@ void SdlDrawer::DrawTriangles(SDL_Texture* texture, const DrawList& list, const 
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i)
         indices.push_back(static_cast<int>(list.indices()[command.firstIndex + i] - command.firstVertex));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    RenderGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                   static_cast<int>(indices.size()));
+}
+
+void SdlDrawer::RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) {
+    // The vertex colours carry the tint; a copy may have left one on the texture.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 void SdlDrawer::DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color) {
     // corners: lower-left, lower-right, upper-right, upper-left (screen, y up)
     const SDL_Color c = ToSdl(color);
+    const DrawVertex quad[4] = {
+        {corners[0], {0, 0}}, {corners[1], {1, 0}}, {corners[2], {1, 1}}, {corners[3], {0, 1}}};
+    if (CopyRect(texture, quad, c)) return;
     const float h = static_cast<float>(screenHeight_);
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
-        vertices[i] = {{corners[i].x, h - corners[i].y}, c, uv[i]};
+        vertices[i] = {{quad[i].position.x, h - quad[i].position.y}, c, {quad[i].uv.x, 1.0f - quad[i].uv.y}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    RenderGeometry(texture, vertices, 4, indices, 6);
 }
 
 void SdlDrawer::DrawTextCommand(const DrawList& list, const DrawCommand& command) {

@@ -12,6 +12,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace eng::sdl {
 
@@ -43,6 +44,10 @@ class SdlDrawer {
     void DrawTriangles(SDL_Texture* texture, const DrawList& list, const DrawCommand& command);
     void DrawTextCommand(const DrawList& list, const DrawCommand& command);
     void DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color);
+    // An upright rectangle as one copy (or fill); false when the quad is turned or sheared.
+    bool CopyRect(SDL_Texture* texture, const DrawVertex (&quad)[4], SDL_Color color);
+    void RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount);
     bool ApplyClip(const DrawCommand& command);
     void Evict();
     template <class Cache>
