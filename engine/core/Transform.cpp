@@ -26,6 +26,8 @@ Affine2D Affine2D::Inverse() const {
 
 namespace {
 Affine2D LocalMatrix(Vec3 pos, float degrees, Vec3 scale) {
+    // Most things never turn: skip the trigonometry for them.
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, pos.x, pos.y};
     float rad = degrees * kDeg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};

@@ -220,12 +220,15 @@ void World::FlushDestroys() {
                     if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
                 }
             }
-            DeleteTree(*object);
+            Expire(*object);
         }
+        // One sweep a batch: a scene change or teardown destroys many trees at once.
+        std::erase_if(pendingStart_, [](Component* c) { return c->life_ == nullptr; });
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life_ == nullptr; });
     }
 }
 
-void World::DeleteTree(GameObject& object) {
+void World::Expire(GameObject& object) {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     object.transform().Detach();
@@ -236,8 +239,6 @@ void World::DeleteTree(GameObject& object) {
             RemoveLive(*c);
         }
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->life_ == nullptr; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life_ == nullptr; });
 }
 
 void World::DestroySceneObjects() {

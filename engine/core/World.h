@@ -68,7 +68,8 @@ class World {
     void CloseHoles();
     template <class F>
     void ForEachLive(F&& f);
-    void DeleteTree(GameObject& object);
+    // Takes the tree out of the hierarchy and the update list; its watchers see null from now.
+    void Expire(GameObject& object);
 
     Scheduler* scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
