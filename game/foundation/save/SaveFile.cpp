@@ -40,6 +40,16 @@ Outcome TryLoad(const std::filesystem::path& path, std::string_view secret, std:
         return Outcome::Unreadable;
     }
     std::optional<std::string> unpacked = SaveFile::Unpack(*file, secret, problem);
+    if (unpacked) {
+        // A payload whose digest matches can still be malformed (a faulty writer, or someone who
+        // knows the salt); it is damage like any other, so the backup gets its chance.
+        try {
+            SaveFile::DecodeEntries(*unpacked);
+        } catch (const BinaryReader::Error& error) {
+            problem = error.what();
+            unpacked.reset();
+        }
+    }
     if (!unpacked) {
         problem = path.string() + ": " + problem;
         return Outcome::Damaged;

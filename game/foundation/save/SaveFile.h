@@ -39,9 +39,9 @@ struct SaveFile {
         std::string payload;
         std::string error;  // why nothing could be loaded
     };
-    // The file's payload; when it fails its checks it is set aside and the backup is tried (and
-    // set aside in turn when it fails too). A damaged file that cannot be moved aside gives an
-    // error without trying the backup, as a save would overwrite it otherwise.
+    // The file's payload; when it fails its checks (lengths, digest, entries that read back) it is
+    // set aside and the backup is tried (and set aside in turn when it fails too). A damaged file that cannot
+    // be moved aside gives an error without trying the backup, as a save would overwrite it otherwise.
     static Loaded Load(const std::filesystem::path& path, std::string_view secret);
 
     static std::filesystem::path BackupPath(const std::filesystem::path& path);

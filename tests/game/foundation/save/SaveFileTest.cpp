@@ -39,6 +39,11 @@ SaveFile::Entries FixtureEntries() {
             {"ItemData", ""}};
 }
 
+// A payload of one entry.
+std::string Payload(const std::string& name) {
+    return SaveFile::EncodeEntries({{"UserName", name}});
+}
+
 class SaveFileTest : public eng::test::TempDataDirTest {
   protected:
     void SetUp() override {
@@ -81,37 +86,37 @@ TEST_F(SaveFileTest, AnotherSaltIsRejected) {
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsThePreviousFileAsTheBackup) {
-    ASSERT_TRUE(SaveFile::Save(path, "first", kSalt));
-    ASSERT_TRUE(SaveFile::Save(path, "second", kSalt));
-    EXPECT_EQ(Bytes(path), SaveFile::Pack("second", kSalt));
-    EXPECT_EQ(Bytes(SaveFile::BackupPath(path)), SaveFile::Pack("first", kSalt));
+    ASSERT_TRUE(SaveFile::Save(path, Payload("first"), kSalt));
+    ASSERT_TRUE(SaveFile::Save(path, Payload("second"), kSalt));
+    EXPECT_EQ(Bytes(path), SaveFile::Pack(Payload("second"), kSalt));
+    EXPECT_EQ(Bytes(SaveFile::BackupPath(path)), SaveFile::Pack(Payload("first"), kSalt));
 
     const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
     EXPECT_EQ(loaded.source, SaveFile::Source::Main);
-    EXPECT_EQ(loaded.payload, "second");
+    EXPECT_EQ(loaded.payload, Payload("second"));
 }
 
 TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldFileLoadable) {
     eng::test::ErrorCapture errors;
-    ASSERT_TRUE(SaveFile::Save(path, "kept", kSalt));
+    ASSERT_TRUE(SaveFile::Save(path, Payload("kept"), kSalt));
     eng::Files::FailNextWriteBeforeRenameForTesting();
-    EXPECT_FALSE(SaveFile::Save(path, "lost", kSalt));
+    EXPECT_FALSE(SaveFile::Save(path, Payload("lost"), kSalt));
 
     const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
     EXPECT_EQ(loaded.source, SaveFile::Source::Main);
-    EXPECT_EQ(loaded.payload, "kept");
+    EXPECT_EQ(loaded.payload, Payload("kept"));
     EXPECT_TRUE(std::any_of(errors.errors.begin(), errors.errors.end(), [](const std::string& line) {
         return line.rfind("Error saving file: PlayerInfo: ", 0) == 0;
     }));
 }
 
 TEST_F(SaveFileTest, ACrashBetweenKeepingTheBackupAndWritingLoadsTheBackup) {
-    ASSERT_TRUE(SaveFile::Save(path, "last good", kSalt));
+    ASSERT_TRUE(SaveFile::Save(path, Payload("last good"), kSalt));
     ASSERT_TRUE(eng::Files::Rename(path, SaveFile::BackupPath(path)));  // where such a crash leaves it
 
     const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
     EXPECT_EQ(loaded.source, SaveFile::Source::Backup);
-    EXPECT_EQ(loaded.payload, "last good");
+    EXPECT_EQ(loaded.payload, Payload("last good"));
 }
 
 TEST_F(SaveFileTest, NoFileAtAllIsANewProfileWithoutAnError) {
@@ -142,6 +147,8 @@ const std::vector<Damage>& Damages() {
         {"negative payload length", [](std::string b) { return WithInt32At(b, 24, -1); }},
         {"digest length 16", [](std::string b) { return WithInt32At(b, 0, 16); }},
         {"empty file", [](std::string) { return std::string(); }},
+        {"entries past the end under a matching digest",
+         [](std::string) { return SaveFile::Pack(std::string("\x01\0\0\0\x05\0\0\0", 8), kSalt); }},
     };
     return damages;
 }
@@ -150,22 +157,22 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheBackupLoaded) {
     for (const Damage& damage : Damages()) {
         SCOPED_TRACE(damage.name);
         eng::test::ErrorCapture errors;
-        ASSERT_TRUE(SaveFile::Save(path, "backup payload", kSalt));
-        ASSERT_TRUE(SaveFile::Save(path, "main payload", kSalt));
+        ASSERT_TRUE(SaveFile::Save(path, Payload("backup payload"), kSalt));
+        ASSERT_TRUE(SaveFile::Save(path, Payload("main payload"), kSalt));
         const std::string damaged = damage.apply(Bytes(path));
         ASSERT_TRUE(eng::Files::WriteAtomic(path, damaged));
 
         const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
         EXPECT_EQ(loaded.source, SaveFile::Source::Backup);
-        EXPECT_EQ(loaded.payload, "backup payload");
+        EXPECT_EQ(loaded.payload, Payload("backup payload"));
         EXPECT_EQ(errors.errors.size(), 2u);  // set aside, backup loaded
 
         // Saving on from the backup never touches the damaged bytes.
-        ASSERT_TRUE(SaveFile::Save(path, "next", kSalt));
+        ASSERT_TRUE(SaveFile::Save(path, Payload("next"), kSalt));
         const std::vector<std::string> aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(Bytes(aside[0]), damaged);
-        EXPECT_EQ(SaveFile::Load(path, kSalt).payload, "next");
+        EXPECT_EQ(SaveFile::Load(path, kSalt).payload, Payload("next"));
 
         for (const std::string& name : FilesInDir())
             eng::Files::Remove(name);
