@@ -55,6 +55,8 @@ TEST_F(ScreenshotTest, SpritesAppearWhereTheCameraPutsThem) {
     split->SetFlipX(true);
     // Over the red square's right half, drawn on top for its higher order.
     MakeSprite("green", eng::FindSprite("Sprites/Green"), {-1.5f, 0, 0}, "Default", 1);
+    // Turned by 45 degrees about screen (360, 340): a diamond reaching 70 pixels from its centre.
+    MakeSprite("diamond", atlas->GetSprite("Red"), {0, -3, 0})->transform().SetLocalEulerAngles({0, 0, 45});
 
     SurfacePtr shot = Shoot();
     ASSERT_NE(shot, nullptr);

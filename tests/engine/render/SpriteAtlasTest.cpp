@@ -1,4 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -78,6 +81,21 @@ TEST_F(SpriteAtlasTest, UndecodableImageHasNoSizeAndIsLoggedOnce) {
     EXPECT_EQ(sprite->height(), 0);
     EXPECT_EQ(sprite->surface(), nullptr);
     EXPECT_EQ(log.Count("NotAnImage"), 1);
+}
+
+TEST_F(SpriteAtlasTest, LoadsPngFilesByTheirPath) {
+    const auto root = UniqueTempFile().replace_extension();
+    std::filesystem::create_directories(root / "Sprites");
+    auto source = eng::Sprite::Solid("Dot", 4, 2, eng::Color{0, 0, 1, 1});
+    ASSERT_EQ(IMG_SavePNG(source->surface(), (root / "Sprites/Dot.png").string().c_str()), 0);
+    eng::Resources::SetRoot(root);
+    auto dot = eng::Resources::Load<eng::Sprite>("Sprites/Dot");
+    eng::Resources::SetRoot(FixtureRoot());
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->width(), 4);
+    EXPECT_EQ(dot->height(), 2);
+    EXPECT_EQ(PixelAt(dot->surface(), 3, 1), kBlue);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
