@@ -59,7 +59,7 @@ Font::Font(std::filesystem::path file, std::string name) : file_(std::move(file)
 
 Font::~Font() {
     for (auto& [size, face] : faces_) {
-        if (face) TTF_CloseFont(face);
+        if (face.font) TTF_CloseFont(face.font);
     }
 }
 
@@ -90,14 +90,27 @@ const std::vector<std::shared_ptr<Font>>& Font::Fallbacks() const {
 }
 
 TTF_Font* Font::Face(int pixelSize) const {
+    // Scaling text (a button's press feedback, a tween) passes through many sizes: only the
+    // sizes used last stay open.
+    constexpr std::size_t kMaxOpenSizes = 16;
     pixelSize = std::max(1, pixelSize);
-    if (auto it = faces_.find(pixelSize); it != faces_.end()) return it->second;
+    if (auto it = faces_.find(pixelSize); it != faces_.end()) {
+        it->second.lastUse = ++useClock_;
+        return it->second.font;
+    }
+    if (faces_.size() >= kMaxOpenSizes) {
+        auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        faces_.erase(oldest);
+    }
     TTF_Font* face = EnsureTtf() ? TTF_OpenFont(file_.string().c_str(), pixelSize) : nullptr;
     if (!face && !reportedFailure_) {
         reportedFailure_ = true;
         Log::Error("Font " + name_ + ": cannot open " + file_.string() + ": " + TTF_GetError());
     }
-    faces_[pixelSize] = face;
+    faces_[pixelSize] = {face, ++useClock_};
     return face;
 }
 

@@ -28,6 +28,7 @@ class Font {
 
     const std::string& name() const { return name_; }
     // The face at a pixel size (at least 1), or null when the file cannot be opened (logged once).
+    // Use it at once: a face not used for a while may be closed by a later call.
     TTF_Font* Face(int pixelSize) const;
     bool HasGlyph(char32_t codepoint) const;
     // The font that draws `codepoint`: this one, the first fallback that has it, else this one.
@@ -42,7 +43,12 @@ class Font {
 
     std::filesystem::path file_;
     std::string name_;
-    mutable std::map<int, TTF_Font*> faces_;
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        unsigned lastUse = 0;
+    };
+    mutable std::map<int, OpenFace> faces_;
+    mutable unsigned useClock_ = 0;
     mutable bool reportedFailure_ = false;
 };
 

@@ -72,6 +72,14 @@ TEST_F(TextTest, MeasuresInTheUnitsOfTheFontSize) {
     EXPECT_FLOAT_EQ(spaced.lineHeight, 1.5f * small.lineHeight);
 }
 
+TEST_F(TextTest, SizesSurviveBeingClosedAndOpenedAgain) {
+    const int lineHeight = font->LineHeight(12);
+    // A scale tween passes through many sizes; the old ones are closed on the way.
+    for (int size = 13; size < 60; ++size)
+        EXPECT_GT(eng::MeasureText(*font, static_cast<float>(size), "Tween 缩放").x, 0);
+    EXPECT_EQ(font->LineHeight(12), lineHeight);
+}
+
 TEST_F(TextTest, ChineseGlyphsComeFromTheFallbackFont) {
     const eng::TextLayout layout = eng::LayoutText(*font, 20, "Lv 等级");
     ASSERT_EQ(layout.lines.size(), 1u);
