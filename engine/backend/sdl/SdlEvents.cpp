@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlEvents.h"
 
+#include <set>
+
 namespace eng::sdl {
 
 Key SdlEvents::KeyFor(SDL_Scancode scancode) {
@@ -51,16 +53,12 @@ Key SdlEvents::KeyFor(SDL_Scancode scancode) {
 int SdlEvents::TouchId(SDL_FingerID finger, bool create) {
     if (auto it = touches_.find(finger); it != touches_.end()) return it->second;
     if (!create) return -1;
+    std::set<int> used;
+    for (const auto& [f, taken] : touches_)
+        used.insert(taken);
     int id = 1;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const auto& [f, used] : touches_) {
-            if (used == id) {
-                ++id;
-                taken = true;
-            }
-        }
-    }
+    while (used.count(id) > 0)
+        ++id;
     touches_[finger] = id;
     return id;
 }
