@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
 #include "engine/runtime/Runtime.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) eng::Files::SetDataDir(options->dataDir);
 
     RegisterGameComponents();
+    // The game's world sprites, back to front.
+    eng::SortingLayers::Set({"Default", "Map", "Item", "Monster", "Player", "Effect", "Tips"});
     auto app = eng::CreateApplication(eng::RuntimeOptions{.headless = options->headless});
     if (!eng::SceneManager::LoadScene(options->scene)) {
         eng::Log::Error("cannot start: scene \"" + options->scene + "\" is missing from " +
