@@ -19,7 +19,6 @@
 namespace eng {
 
 void RegisterEngineComponents() {
-    // Each engine module registers its component types here.
     RegisterPoolComponents();
     RegisterAnimComponents();
     RegisterPhysicsComponents();
@@ -30,7 +29,6 @@ void RegisterEngineComponents() {
 }
 
 std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
-    (void)options;
     RegisterEngineComponents();
     auto app = std::make_unique<Application>();
     app->AddModule(std::make_unique<SceneManager>());
@@ -49,7 +47,6 @@ std::unique_ptr<Application> CreateApplication(const RuntimeOptions& options) {
     }
     app->AddModule(std::make_unique<Renderer>(std::move(backend)));
     InstallUi(*app);
-    // Each engine module installs itself here (physics, UI events, tweens, rendering, audio).
     return app;
 }
 
