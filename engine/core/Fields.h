@@ -63,19 +63,11 @@ class Fields {
     // the object, its transform or its component T after the copy is built.
     template <class T>
     void Ref(std::string_view key, T*& out) const {
-        std::string path;
-        if (!Get(key, path) || !context_) return;
-        TemplateContext* ctx = context_;
-        std::string owner = owner_;
-        ctx->Defer([ctx, path, owner, &out] { out = Pick<T>(ctx->Resolve(path), path, owner); });
+        DeferRef<T>(key, out);
     }
     template <class T>
     void Ref(std::string_view key, Weak<T>& out) const {
-        std::string path;
-        if (!Get(key, path) || !context_) return;
-        TemplateContext* ctx = context_;
-        std::string owner = owner_;
-        ctx->Defer([ctx, path, owner, &out] { out = Pick<T>(ctx->Resolve(path), path, owner); });
+        DeferRef<T>(key, out);
     }
     template <class T>
     void Refs(std::string_view key, std::vector<T*>& out) const {
@@ -92,6 +84,15 @@ class Fields {
     }
 
   private:
+    // Out is T* or Weak<T>: both take the found pointer.
+    template <class T, class Out>
+    void DeferRef(std::string_view key, Out& out) const {
+        std::string path;
+        if (!Get(key, path) || !context_) return;
+        TemplateContext* ctx = context_;
+        std::string owner = owner_;
+        ctx->Defer([ctx, path, owner, &out] { out = Pick<T>(ctx->Resolve(path), path, owner); });
+    }
     template <class T>
     static T* Pick(GameObject* object, const std::string& path, const std::string& owner) {
         T* found = nullptr;
