@@ -13,6 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "game/foundation/config/IntegritySettings.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ int main(int argc, char** argv) {
     }
     eng::Resources::SetRoot(options->assets.empty() ? DefaultAssets() : options->assets);
     if (!options->dataDir.empty()) eng::Files::SetDataDir(options->dataDir);
+
+    // The tables and the save file are checked with this setting: without it nothing can load.
+    try {
+        IntegritySettings::Salt();
+    } catch (const std::exception& error) {
+        eng::Log::Error(std::string("cannot start: ") + error.what());
+        return 1;
+    }
 
     RegisterGameComponents();
     // The game's world sprites, back to front.
