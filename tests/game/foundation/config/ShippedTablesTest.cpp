@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/foundation/config/ConfigCamera.h"
 #include "game/foundation/config/ConfigCameraSize.h"
+#include "game/foundation/config/ConfigChannel.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigEffect.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -74,7 +75,7 @@ TEST_F(ShippedTables, EveryTableLoads) {
     ExpectAllLoad<ConfigGameLevel, ConfigGameLevelMonster, ConfigMonster, ConfigMonsterRes, ConfigMap,
                   ConfigCamera, ConfigCameraSize, ConfigSkill, ConfigLearnSkill, ConfigSkillEnergy,
                   ConfigProjectile, ConfigItem, ConfigItemRes, ConfigEffect, ConfigTip, ConfigCharacter,
-                  ConfigPlayerLevel>();
+                  ConfigPlayerLevel, ConfigChannel>();
 }
 
 TEST_F(ShippedTables, RowsTheCodeAsksForByIdExist) {
