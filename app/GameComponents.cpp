@@ -3,6 +3,7 @@
 #include "game/battle/BattleComponents.h"
 #include "game/combat/CombatComponents.h"
 #include "game/foundation/audio/AudioComponents.h"
+#include "game/foundation/input/InputComponents.h"
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/util/PoolGeneretor.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterLocalizationComponents();
     RegisterGameAudioComponents();
     RegisterUiComponents();
+    RegisterInputComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();
 }
