@@ -1,6 +1,7 @@
 #include "game/battle/BattleComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/battle/CameraFollow.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterHpManager.h"
 #include "game/battle/GameManager.h"
@@ -11,6 +12,7 @@
 void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<GameManager>("GameManager");
     eng::ComponentRegistry::Register<Character>("Character");
+    eng::ComponentRegistry::Register<CameraFollow>("CameraFollow");
     eng::ComponentRegistry::Register<CharacterHpManager>("CharacterHpManager");
     eng::ComponentRegistry::Register<MapManager>("MapManager");
     eng::ComponentRegistry::Register<MonsterManager>("MonsterManager");
