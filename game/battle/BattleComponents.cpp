@@ -6,6 +6,7 @@
 #include "game/battle/CharacterHpManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/ItemManager.h"
+#include "game/battle/MapBlock.h"
 #include "game/battle/MapManager.h"
 #include "game/battle/MonsterManager.h"
 
@@ -15,6 +16,7 @@ void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<CameraFollow>("CameraFollow");
     eng::ComponentRegistry::Register<CharacterHpManager>("CharacterHpManager");
     eng::ComponentRegistry::Register<MapManager>("MapManager");
+    eng::ComponentRegistry::Register<MapBlock>("MapBlock");
     eng::ComponentRegistry::Register<MonsterManager>("MonsterManager");
     eng::ComponentRegistry::Register<ItemManager>("ItemManager");
 }
