@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Every screen and dialog; the value is the member's position.
@@ -43,3 +44,5 @@ enum class UIID : int {
 
 const char* ToString(UIID id);
 bool TryParse(std::string_view text, UIID& out);
+// The resource path of the screen's template: "Prefabs/UI/<Folder>/<Name>"; "NONE" for NONEUI.
+std::string TemplatePath(UIID id);

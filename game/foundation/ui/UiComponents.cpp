@@ -1,8 +1,18 @@
 #include "game/foundation/ui/UiComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/UiActions.h"
+#include "game/foundation/ui/OkButtonDialog.h"
+#include "game/foundation/ui/TipDialog.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/foundation/ui/YesNoButtonDialog.h"
 
 void RegisterUiComponents() {
     eng::ComponentRegistry::Register<UIManager>("UIManager");
+    eng::ComponentRegistry::Register<TipDialog>("TipDialog");
+    eng::ComponentRegistry::Register<OkButtonDialog>("OkButtonDialog");
+    eng::ComponentRegistry::Register<YesNoButtonDialog>("YesNoButtonDialog");
+    eng::UiActions::Register("OkButtonDialog", "OnOkClick", &OkButtonDialog::OnOkClick);
+    eng::UiActions::Register("YesNoButtonDialog", "OnYesClick", &YesNoButtonDialog::OnYesClick);
+    eng::UiActions::Register("YesNoButtonDialog", "OnNoClick", &YesNoButtonDialog::OnNoClick);
 }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestApp.h"
 #include "game/combat/SkillController.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/foundation/ui/UIManager.h"
+#include "tests/game/foundation/ui/ScreenProbe.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ class BattleClock : public ::testing::Test {
         eng::GameObject* battle = eng::GameObject::Create("GameManager");
         manager = battle->AddComponent<GameManager>();
         manager->skillController = battle->AddComponent<SkillController>();
+        RegisterScreenComponentsForTests();
+        ScreenProbe::Journal().clear();
         ui = eng::GameObject::Create("UIManager")->AddComponent<UIManager>();
         app.StepFrames(1, 0.0f);  // Start: the manager subscribes to level-ups
     }
@@ -28,7 +34,8 @@ class BattleClock : public ::testing::Test {
     void Steps(int n) { app.StepFrames(n, eng::Time::kFixedDeltaTime); }
     int Saves() const { return PlayerInfo::Instance().saveCount(); }
 
-    eng::testing::TestApp app;
+    // Stand-in results and skill-choice screens show what the battle opens and closes.
+    eng::testing::TestApp app{NS_TEST_FIXTURES "/screens"};
     GameManager* manager = nullptr;
     UIManager* ui = nullptr;
 };
@@ -106,11 +113,12 @@ TEST_F(BattleClock, SettersRaiseOnlyOnChangeAndStartGameRaisesNothing) {
 
 TEST_F(BattleClock, LevelUpQueuesTheSkillDialogOnlyWhilePlaying) {
     PlayerInfo::Instance().onSkillEnergyLevelChanged(2);
-    EXPECT_TRUE(ui->requests().empty());
+    EXPECT_TRUE(ui->DialogQueue().empty());
     manager->StartGame();
     PlayerInfo::Instance().onSkillEnergyLevelChanged(3);
-    EXPECT_EQ(ui->requests(),
-              (std::vector<UIManager::Request>{{UIManager::Request::Kind::Queue, UIID::SkillDialog}}));
+    ASSERT_EQ(ui->DialogQueue().size(), 1u);
+    EXPECT_EQ(ui->DialogQueue().front().UIId, UIID::SkillDialog);
+    EXPECT_EQ(ScreenProbe::Journal(), (std::vector<std::string>{"Open SkillDialog"}));
 }
 
 TEST_F(BattleClock, LosingFocusSavesWhateverTheState) {
@@ -123,11 +131,12 @@ TEST_F(BattleClock, LosingFocusSavesWhateverTheState) {
 
 TEST_F(BattleClock, EndingARunOpensTheResultsAndSettlingReturnsToIdle) {
     manager->StartGame();
+    ui->OpenUI(UIID::GameOverUI);  // still up from an earlier end: shown again from the start
+    ScreenProbe::Journal().clear();
     manager->GameOverFail();
     EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
-    using K = UIManager::Request::Kind;
-    EXPECT_EQ(ui->requests(),
-              (std::vector<UIManager::Request>{{K::Close, UIID::GameOverUI}, {K::Open, UIID::GameOverUI}}));
+    EXPECT_EQ(ScreenProbe::Journal(), (std::vector<std::string>{"Close GameOverUI", "Open GameOverUI"}));
+    EXPECT_EQ(ui->CurrentScreen()->ID, UIID::GameOverUI);
     manager->gameTime = 42;
     manager->GameSettle();
     EXPECT_EQ(GameManager::GetGameState(), GameState::Idle);
