@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/foundation/localization/Localization.h"
-#include "game/foundation/log/Log.h"
+#include "game/foundation/ui/UIManager.h"
 
 bool RequestRewardVideo(AdsManager::AdCallback onResult, const std::string& videoAdType) {
     AdsManager& ads = AdsManager::Instance();
@@ -16,7 +16,5 @@ bool RequestRewardVideo(AdsManager::AdCallback onResult, const std::string& vide
 }
 
 void ShowNoVideoTip() {
-    // The screen manager cannot float tips yet, so the text goes to the log until it can.
-    const std::string text = Localization::GetString("NoVideo");
-    Log::Info([&] { return "Tip: " + text; });
+    if (UIManager* ui = UIManager::Instance()) ui->OpenTip(Localization::GetString("NoVideo"));
 }

@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/localization/Localization.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/ui/TipDialog.h"
+#include "game/foundation/ui/UIManager.h"
+#include "game/foundation/ui/UiComponents.h"
 #include "game/platform/ads/RewardVideoButton.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 #include "game/platform/sdk/VelorinSdkManager.h"
@@ -63,22 +72,6 @@ TEST_F(AdsManagerTest, InitStartsTheHostServiceOnce) {
     EXPECT_EQ(host->adInits, 1);
 }
 
-TEST_F(AdsManagerTest, ButtonShowsTheVideoOnlyWhenOneIsReady) {
-    std::vector<bool> calls;
-    host->videoReady = false;
-    EXPECT_FALSE(RequestRewardVideo(Recorder(calls), AdsManager::Revive));
-    EXPECT_EQ(host->shows + host->loads, 0);
-    EXPECT_TRUE(host->reports.empty());
-    EXPECT_TRUE(log.Contains("Tip: NoVideo"));
-
-    host->videoReady = true;
-    EXPECT_TRUE(RequestRewardVideo(Recorder(calls), AdsManager::Revive));
-    EXPECT_EQ(host->shows, 1);
-    EXPECT_EQ(host->reports, std::vector<std::string>{"video_play/103/"});
-    HostResult(true);
-    EXPECT_EQ(calls, std::vector<bool>{true});
-}
-
 TEST_F(AdsManagerTest, EachResultReachesItsRequesterOnceWithTheHostsFlag) {
     for (bool success : {true, false}) {
         std::vector<bool> calls;
@@ -124,6 +117,50 @@ TEST_F(AdsManagerTest, ACallbackThatAsksForTheNextVideoKeepsThatRequestPending) 
     HostResult(false);
     EXPECT_EQ(next, std::vector<bool>{false});
     EXPECT_EQ(host->shows, 2);
+}
+
+// The main scene's screen manager on its canvas, with the shipped dialogs and texts.
+class VideoButtonTest : public AdsManagerTest {
+  protected:
+    VideoButtonTest() {
+        RegisterUiComponents();
+        eng::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
+        eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::CanvasScaler>();
+        ui = canvas->AddComponent<UIManager>();
+        app.StepFrames(1);
+    }
+
+    // The tip's text while it is shown, else nothing.
+    std::optional<std::string> ShownTip() const {
+        eng::Transform* object = ui->transform().Find("TipDialog");
+        auto* tip = object ? object->gameObject().GetComponent<TipDialog>() : nullptr;
+        if (!tip || !tip->IsShow()) return std::nullopt;
+        return tip->Title->text();
+    }
+
+    eng::testing::TestApp app{NS_BUILD_ASSETS};
+    UIManager* ui = nullptr;
+};
+
+TEST_F(VideoButtonTest, ShowsTheVideoOnlyWhenOneIsReadyAndTheNoVideoTipOtherwise) {
+    std::vector<bool> calls;
+    host->videoReady = false;
+    EXPECT_FALSE(RequestRewardVideo(Recorder(calls), AdsManager::Revive));
+    EXPECT_EQ(host->shows + host->loads, 0);
+    EXPECT_TRUE(host->reports.empty());
+    ASSERT_NE(Localization::GetString("NoVideo"), "NoVideo");  // the shipped texts are in use
+    EXPECT_EQ(ShownTip(), Localization::GetString("NoVideo"));
+
+    app.StepSeconds(2.0f);  // the tip has floated away
+    host->videoReady = true;
+    EXPECT_TRUE(RequestRewardVideo(Recorder(calls), AdsManager::Revive));
+    EXPECT_EQ(host->shows, 1);
+    EXPECT_EQ(host->reports, std::vector<std::string>{"video_play/103/"});
+    EXPECT_EQ(ShownTip(), std::nullopt);
+    HostResult(true);
+    EXPECT_EQ(calls, std::vector<bool>{true});
 }
 
 }  // namespace
