@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class ScreenProbe : public BaseUI {
     }
 
     int updates = 0;
+    bool throwOnUpdate = false;
     std::function<void()> afterCloseClick;
 
     void Open(std::optional<UIArgs> args) override {
@@ -32,7 +34,10 @@ class ScreenProbe : public BaseUI {
         Journal().push_back(std::string("Close ") + ToString(ID));
         BaseUI::Close();
     }
-    void UpdateUI() override { ++updates; }
+    void UpdateUI() override {
+        ++updates;
+        if (throwOnUpdate) throw std::runtime_error("no data to show");
+    }
     void OnCloseClick() {
         Close();
         if (afterCloseClick) afterCloseClick();

@@ -185,3 +185,35 @@ TEST_F(ScreenManager, AQueuedDialogThatCannotBeMadeHoldsTheQueue) {
     EXPECT_EQ(ui->DialogQueue().size(), 2u);
     EXPECT_EQ(ui->DialogQueue().front().UIId, UIID::ShopBoxDialog);
 }
+
+TEST_F(ScreenManager, ACloseAnimationFinishesTheCloseAndOnlyThenTheQueueMoves) {
+    ui->OpenQueueUI(UIID::SkillDialog);
+    ui->OpenQueueUI(UIID::ReviveDialog);
+    ScreenProbe* skill = Probe(UIID::SkillDialog);
+    int closing = 0;
+    skill->OnClose.Add([&](BaseUI*) { ++closing; });
+    skill->hasCloseAnimation = true;
+
+    skill->Close();
+    EXPECT_EQ(closing, 1);
+    EXPECT_TRUE(Shown(UIID::SkillDialog));
+    EXPECT_FALSE(Shown(UIID::ReviveDialog));
+
+    skill->CloseUI();  // the animation's end
+    EXPECT_FALSE(skill->IsShow());
+    EXPECT_TRUE(skill->gameObject().activeSelf());  // the animation hides it itself
+    EXPECT_TRUE(Shown(UIID::ReviveDialog));
+}
+
+TEST_F(ScreenManager, AScreenWhoseContentsFailToFillStillOpensAndTheFailureIsLogged) {
+    ui->OpenUI(UIID::HomeUI);
+    ScreenProbe* home = Probe(UIID::HomeUI);
+    home->throwOnUpdate = true;
+    int opened = 0;
+    home->OnOpen.Add([&](BaseUI*) { ++opened; });
+
+    ui->OpenUI(UIID::HomeUI);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Shown(UIID::HomeUI));
+    EXPECT_TRUE(log.Contains("no data to show"));
+}
