@@ -1,7 +1,5 @@
 // The real executable in a real window: a small scene of known sprites, its screenshot checked
 // pixel by pixel.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,25 +10,12 @@
 #include <vector>
 
 #include "engine/testing/Xvfb.h"
+#include "tests/engine/render/RenderTestScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The pixel at (x, y) with y counted up from the bottom row, as the game's screen space is.
-Rgb PixelAt(SDL_Surface* rgba, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-bool Near(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
-}
+using namespace rendertest;
 
 // Runs the game with these arguments and this display; its exit status.
 int RunGame(const std::vector<std::string>& args, const std::string& display) {
@@ -71,18 +56,14 @@ TEST(WindowRun, TheGameDrawsItsSceneInAWindowAndSavesTheFrame) {
                       xvfb.display()),
               0);
 
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SurfacePtr picture = LoadRgba(shot);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, 720);
     EXPECT_EQ(picture->h, 1280);
     // 100 pixels a unit, world (0, 0) at the screen's centre (360, 640).
-    EXPECT_TRUE(Near(PixelAt(picture, 160, 640), {255, 0, 0})) << "red square at (-2, 0)";
-    EXPECT_TRUE(Near(PixelAt(picture, 560, 940), {0, 0, 255})) << "blue square at (2, 3)";
-    EXPECT_TRUE(Near(PixelAt(picture, 360, 640), {0, 0, 0})) << "background between them";
-    EXPECT_TRUE(Near(PixelAt(picture, 160, 900), {0, 0, 0})) << "nothing above the red square";
-    SDL_FreeSurface(picture);
+    EXPECT_TRUE(Near(PixelAt(picture.get(), 160, 640), kRed)) << "red square at (-2, 0)";
+    EXPECT_TRUE(Near(PixelAt(picture.get(), 560, 940), kBlue)) << "blue square at (2, 3)";
+    EXPECT_TRUE(Near(PixelAt(picture.get(), 360, 640), kBlack)) << "background between them";
+    EXPECT_TRUE(Near(PixelAt(picture.get(), 160, 900), kBlack)) << "nothing above the red square";
     fs::remove_all(work);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -67,6 +68,20 @@ inline Rgba PixelAt(SDL_Surface* surface, int x, int yUp) {
 inline bool Near(Rgba a, Rgba b, int tolerance = 8) {
     auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A PNG read back as RGBA32 for PixelAt; null, with the reason in the test's output, when it
+// cannot be read.
+inline SurfacePtr LoadRgba(const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 inline constexpr Rgba kRed{255, 0, 0, 255};

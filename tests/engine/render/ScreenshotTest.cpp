@@ -15,11 +15,6 @@ namespace {
 
 using namespace rendertest;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 class LambdaPass : public eng::RenderPass {
   public:
     explicit LambdaPass(std::function<void(eng::DrawList&)> draw) : draw_(std::move(draw)) {}
@@ -38,10 +33,7 @@ class ScreenshotTest : public ::testing::Test {
     SurfacePtr Shoot() {
         app.StepFrames(1);
         EXPECT_TRUE(eng::Renderer::Current()->SaveScreenshot(file));
-        SurfacePtr loaded(IMG_Load(file.string().c_str()));
-        EXPECT_NE(loaded, nullptr) << IMG_GetError();
-        if (!loaded) return nullptr;
-        return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return LoadRgba(file);
     }
 
     eng::testing::TestApp app{FixtureRoot()};

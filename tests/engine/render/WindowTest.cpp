@@ -127,18 +127,15 @@ TEST_F(WindowTest, DrawsTheSceneInARealWindowAndSavesIt) {
     options.screenshot = shot;
     ASSERT_EQ(RunWindow(*app, options), 0);
 
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
+    SurfacePtr shotPixels = LoadRgba(shot);
+    ASSERT_NE(shotPixels, nullptr);
+    SDL_Surface* picture = shotPixels.get();
     EXPECT_EQ(picture->w, 720);
     EXPECT_EQ(picture->h, 1280);
     EXPECT_TRUE(Near(PixelAt(picture, 160, 640), kRed));
     EXPECT_TRUE(Near(PixelAt(picture, 530, 940), kRed));
     EXPECT_TRUE(Near(PixelAt(picture, 590, 940), kBlue));
     EXPECT_TRUE(Near(PixelAt(picture, 360, 640), kBlack));
-    SDL_FreeSurface(picture);
     EXPECT_EQ(eng::Device::ScreenWidth(), 720);
 }
 
