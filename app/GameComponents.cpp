@@ -4,6 +4,7 @@
 #include "game/combat/CombatComponents.h"
 #include "game/foundation/audio/AudioComponents.h"
 #include "game/foundation/input/InputComponents.h"
+#include "game/foundation/loading/LoadingComponents.h"
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/util/PoolGeneretor.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterLocalizationComponents();
     RegisterGameAudioComponents();
     RegisterUiComponents();
+    RegisterLoadingComponents();
     RegisterInputComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();
