@@ -15,6 +15,7 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/ui/YesNoButtonDialog.h"
+#include "tests/game/foundation/ui/ShippedScreens.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ namespace {
 class CommonDialogs : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterUiComponents();
-        eng::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
-        eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::CanvasScaler>();
-        ui = canvas->AddComponent<UIManager>();
+        ui = MakeShippedScreenManager();
         app.StepFrames(1);
     }
 

@@ -20,6 +20,7 @@
 #include "game/platform/ads/RewardVideoButton.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 #include "game/platform/sdk/VelorinSdkManager.h"
+#include "tests/game/foundation/ui/ShippedScreens.h"
 
 namespace {
 
@@ -123,12 +124,7 @@ TEST_F(AdsManagerTest, ACallbackThatAsksForTheNextVideoKeepsThatRequestPending) 
 class VideoButtonTest : public AdsManagerTest {
   protected:
     VideoButtonTest() {
-        RegisterUiComponents();
-        eng::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
-        eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::CanvasScaler>();
-        ui = canvas->AddComponent<UIManager>();
+        ui = MakeShippedScreenManager();
         app.StepFrames(1);
     }
 
