@@ -7,8 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyLink.h"
 
-class b2Fixture;
-
 namespace eng {
 
 class PhysicsWorld;
@@ -56,7 +54,7 @@ class Collider2D : public Behaviour {
     int listIndex_ = -1;
     int looseIndex_ = -1;
     std::uint32_t id_ = 0;  // orders the two sides of a contact; 0 until first enabled
-    b2Fixture* fixture_ = nullptr;
+    PhysicsFixture* fixture_ = nullptr;
     Rigidbody2D* body_ = nullptr;  // the body it is attached to, null when static
     BodyLink staticBody_;          // its own body while static
     std::uint64_t stamp_ = 0;

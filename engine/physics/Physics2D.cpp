@@ -8,10 +8,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Box2DUnits.h"
+#include "engine/physics/internal/Box2DWorld.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/system/Log.h"
@@ -51,7 +52,7 @@ std::vector<Collider2D*> Overlap(const b2Shape& shape, int layerMask) {
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
     OverlapCollector collector(shape, layerMask);
-    world->box2d().QueryAABB(&collector, box);
+    world->box2d().world.QueryAABB(&collector, box);
     return std::move(collector.found);
 }
 

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ColliderShape.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DHandles.h"
+#include "engine/physics/internal/Box2DUnits.h"
+#include "engine/physics/internal/Box2DWorld.h"
+#include "engine/physics/internal/ColliderShape.h"
 
 namespace eng {
 
@@ -59,12 +61,7 @@ void PhysicsWorld::Relist(Collider2D& collider) {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    // Bodies that code moves would otherwise fall asleep and miss their contacts.
-    world_->SetAllowSleeping(false);
-    world_->SetContactListener(&dispatcher_);
-    world_->SetContactFilter(&filter_);
-}
+PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2DWorld>(layers_)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // The application's objects go before its modules; this only guards a world torn down first.
@@ -82,7 +79,6 @@ PhysicsWorld::~PhysicsWorld() {
         b->link_.body = nullptr;
         b->colliders_.clear();
     }
-    world_->SetContactListener(nullptr);
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
@@ -94,21 +90,25 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     // A step of no time only finds contacts: every begin and end, where code put things. Only
     // dynamic bodies need the solver; the pinned ones sleep through it unless a dynamic body
     // pushes against them, so they cost no island each.
-    world_->Step(0, kVelocityIterations, kPositionIterations);
+    box2d_->world.Step(0, kVelocityIterations, kPositionIterations);
     if (!dynamicBodies_.empty()) {
         SetPinnedAwake(false);
-        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        box2d_->world.Step(dt, kVelocityIterations, kPositionIterations);
         SetPinnedAwake(true);
         for (Rigidbody2D* body : dynamicBodies_)
             WriteBack(*body);
     }
-    dispatcher_.Dispatch();
+    FlushContacts();
+}
+
+void PhysicsWorld::FlushContacts() {
+    box2d_->dispatcher.Dispatch();
 }
 
 void PhysicsWorld::SetPinnedAwake(bool awake) {
     for (Rigidbody2D* body : bodies_) {
         if (body->bodyType_ == RigidbodyType2D::Kinematic && body->link_.body)
-            body->link_.body->SetAwake(awake);
+            ToB2(body->link_.body)->SetAwake(awake);
     }
 }
 
@@ -126,8 +126,8 @@ void PhysicsWorld::RefilterAll() {
     b2Fixture* any = nullptr;
     for (Collider2D* c : colliders_) {
         if (!c->fixture_) continue;
-        c->fixture_->Refilter();
-        any = c->fixture_;
+        any = ToB2(c->fixture_);
+        any->Refilter();
     }
     if (any) LookForNewPairs(*any->GetBody());
 }
@@ -215,7 +215,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
     }
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.link_ = BodyLink{};
-    body.link_.body = world_->CreateBody(&def);
+    body.link_.body = FromB2(box2d_->world.CreateBody(&def));
     Follow(body.link_, body.gameObject().transform(), true);
     ApplyMass(body);
     if (body.bodyType_ == RigidbodyType2D::Dynamic) dynamicBodies_.push_back(&body);
@@ -233,9 +233,9 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
     if (!body.link_.body) return;
     if (body.bodyType_ == RigidbodyType2D::Dynamic) {
         std::erase(dynamicBodies_, &body);
-        body.velocity_ = FromB2(body.link_.body->GetLinearVelocity());
+        body.velocity_ = FromB2(ToB2(body.link_.body)->GetLinearVelocity());
     }
-    world_->DestroyBody(body.link_.body);
+    box2d_->world.DestroyBody(ToB2(body.link_.body));
     body.link_.body = nullptr;
 }
 
@@ -251,7 +251,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     } else {
         b2BodyDef def;
         collider.staticBody_ = BodyLink{};
-        collider.staticBody_.body = world_->CreateBody(&def);
+        collider.staticBody_.body = FromB2(box2d_->world.CreateBody(&def));
         Follow(collider.staticBody_, transform, true);
         link = &collider.staticBody_;
     }
@@ -268,7 +268,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     def.density = body && body->bodyType_ == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
     def.filter = FilterOf(collider, body);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    collider.fixture_ = link->body->CreateFixture(&def);
+    collider.fixture_ = FromB2(ToB2(link->body)->CreateFixture(&def));
     if (body) ApplyMass(*body);
     collider.stamp_ = transform.changeStamp();
     collider.shapeDirty_ = false;
@@ -277,16 +277,17 @@ void PhysicsWorld::Attach(Collider2D& collider) {
 
 void PhysicsWorld::Detach(Collider2D& collider) {
     if (!collider.fixture_) return;
-    b2Body* body = collider.fixture_->GetBody();
+    b2Fixture* fixture = ToB2(collider.fixture_);
+    b2Body* body = fixture->GetBody();
     // Ends the fixture's contacts: their exits are buffered until the next delivery.
-    body->DestroyFixture(collider.fixture_);
+    body->DestroyFixture(fixture);
     collider.fixture_ = nullptr;
     if (collider.body_) {
         std::erase(collider.body_->colliders_, &collider);
         ApplyMass(*collider.body_);
         collider.body_ = nullptr;
     } else {
-        world_->DestroyBody(body);
+        box2d_->world.DestroyBody(body);
         collider.staticBody_.body = nullptr;
     }
     Relist(collider);
@@ -296,8 +297,9 @@ void PhysicsWorld::Update(Collider2D& collider) {
     Transform& transform = collider.gameObject().transform();
     if (collider.gameObject().layer() != collider.layer_) {
         collider.layer_ = collider.gameObject().layer();
-        collider.fixture_->SetFilterData(FilterOf(collider, collider.body_));
-        LookForNewPairs(*collider.fixture_->GetBody());
+        b2Fixture* fixture = ToB2(collider.fixture_);
+        fixture->SetFilterData(FilterOf(collider, collider.body_));
+        LookForNewPairs(*fixture->GetBody());
     }
     if (!collider.shapeDirty_ && transform.changeStamp() == collider.stamp_) return;
     // A new parent may put it under another body (or none).
@@ -315,8 +317,8 @@ void PhysicsWorld::Update(Collider2D& collider) {
         // Reshaped in place, not rebuilt: a fixture made anew would end and restart every
         // contact it has, and a growing trigger would enter its neighbours again each step.
         collider.shapeFrame_ = frame;
-        SetColliderShape(collider, frame, *collider.fixture_->GetShape());
-        b2Body* body = link.body;
+        SetColliderShape(collider, frame, *ToB2(collider.fixture_)->GetShape());
+        b2Body* body = ToB2(link.body);
         body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad phase
         if (collider.body_) ApplyMass(*collider.body_);
     }
@@ -325,7 +327,7 @@ void PhysicsWorld::Update(Collider2D& collider) {
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& body) {
-    b2Body* b = body.link_.body;
+    b2Body* b = ToB2(body.link_.body);
     if (!b) return;
     if (body.bodyType_ == RigidbodyType2D::Kinematic) {
         b2MassData mass;
@@ -354,15 +356,16 @@ bool PhysicsWorld::Follow(BodyLink& link, const Transform& transform, bool force
     Vec2 position{m.tx, m.ty};
     if (!turned && position == link.position) return false;
     link.position = position;
-    link.body->SetTransform(ToB2(position), link.angle);
+    ToB2(link.body)->SetTransform(ToB2(position), link.angle);
     return true;
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D& body) {
     BodyLink& link = body.link_;
     if (!link.body) return;
-    Vec2 p = FromB2(link.body->GetPosition());
-    float angle = link.body->GetAngle();
+    b2Body* b = ToB2(link.body);
+    Vec2 p = FromB2(b->GetPosition());
+    float angle = b->GetAngle();
     bool moved = p != link.position;
     bool turned = angle != link.angle;
     if (!moved && !turned) return;
@@ -386,9 +389,10 @@ void PhysicsWorld::WriteBack(Rigidbody2D& body) {
 
 void PhysicsWorld::OnTriggerChanged(Collider2D& collider) {
     if (!collider.fixture_) return;
-    collider.fixture_->SetSensor(collider.isTrigger_);
-    collider.fixture_->Refilter();
-    LookForNewPairs(*collider.fixture_->GetBody());
+    b2Fixture* fixture = ToB2(collider.fixture_);
+    fixture->SetSensor(collider.isTrigger_);
+    fixture->Refilter();
+    LookForNewPairs(*fixture->GetBody());
 }
 
 void PhysicsWorld::OnBodyTypeChanged(Rigidbody2D& body) {
@@ -398,7 +402,7 @@ void PhysicsWorld::OnBodyTypeChanged(Rigidbody2D& body) {
 
 void PhysicsWorld::OnFreezeRotationChanged(Rigidbody2D& body) {
     if (body.link_.body && body.bodyType_ == RigidbodyType2D::Dynamic) {
-        body.link_.body->SetFixedRotation(body.freezeRotation_);
+        ToB2(body.link_.body)->SetFixedRotation(body.freezeRotation_);
     }
 }
 

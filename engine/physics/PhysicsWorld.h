@@ -1,17 +1,15 @@
 #pragma once
 
-#include <box2d/b2_world.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/physics/ContactDispatcher.h"
-#include "engine/physics/ContactFilter.h"
 #include "engine/physics/LayerMatrix.h"
 
 namespace eng {
 
+struct Box2DWorld;
 class Collider2D;
 class Rigidbody2D;
 class Transform;
@@ -38,8 +36,9 @@ class PhysicsWorld final : public Module {
     // Brings Box2D up to date with the transforms and colliders (before a step or a query).
     void Sync();
     // Delivers the contacts that ended since the last step, e.g. before a collider goes away.
-    void FlushContacts() { dispatcher_.Dispatch(); }
-    b2World& box2d() { return *world_; }
+    void FlushContacts();
+    // For the module's own queries (internal/Box2DWorld.h).
+    Box2DWorld& box2d() { return *box2d_; }
 
     // From the components.
     void Add(Collider2D& collider);
@@ -71,9 +70,7 @@ class PhysicsWorld final : public Module {
     bool Follow(BodyLink& link, const Transform& transform, bool force);
 
     LayerMatrix layers_;
-    ContactDispatcher dispatcher_;
-    ContactFilter filter_{layers_};
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Box2DWorld> box2d_;   // filters by layers_, so it comes after it
     std::vector<Collider2D*> colliders_;  // every enabled collider on an active object
     std::vector<Collider2D*> loose_;      // those not on their body's own object, or not placed yet
     std::vector<Rigidbody2D*> bodies_;

@@ -1,11 +1,11 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/b2_body.h>
 #include <string>
 
 #include "engine/core/Fields.h"
-#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Box2DHandles.h"
+#include "engine/physics/internal/Box2DUnits.h"
 #include "engine/system/Log.h"
 
 namespace eng {
@@ -51,12 +51,13 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 Vec2 Rigidbody2D::velocity() const {
     if (bodyType_ != RigidbodyType2D::Dynamic) return {};
     if (!link_.body) return velocity_;
-    return FromB2(link_.body->GetLinearVelocity());
+    return FromB2(ToB2(link_.body)->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    if (link_.body && bodyType_ == RigidbodyType2D::Dynamic) link_.body->SetLinearVelocity(ToB2(velocity));
+    if (link_.body && bodyType_ == RigidbodyType2D::Dynamic)
+        ToB2(link_.body)->SetLinearVelocity(ToB2(velocity));
 }
 
 void Rigidbody2D::ReadFields(const Fields& fields) {

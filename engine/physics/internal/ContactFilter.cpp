@@ -1,4 +1,4 @@
-#include "engine/physics/ContactFilter.h"
+#include "engine/physics/internal/ContactFilter.h"
 
 #include "engine/physics/LayerMatrix.h"
 

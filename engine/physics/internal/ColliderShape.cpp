@@ -1,11 +1,11 @@
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/ColliderShape.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
 #include <cmath>
 
-#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/internal/Box2DUnits.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/internal/ContactDispatcher.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -7,10 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DUnits.h"
 
 namespace eng {
 
