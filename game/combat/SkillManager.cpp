@@ -1,8 +1,19 @@
 #include "game/combat/SkillManager.h"
 
+#include "game/foundation/profile/PlayerInfo.h"
+
 SkillManager& SkillManager::Instance() {
     static SkillManager instance;
     return instance;
+}
+
+// The profile is created first (here, if nobody asked for it before), so it outlives the book.
+SkillManager::SkillManager() {
+    PlayerInfo::Instance().SetSkillNumbers(this);
+}
+
+SkillManager::~SkillManager() {
+    PlayerInfo::Instance().SetSkillNumbers(nullptr);
 }
 
 void SkillManager::PlayInit() {}

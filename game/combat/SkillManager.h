@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/combat/SkillType.h"
+#include "game/foundation/profile/SkillNumbers.h"
+#include "game/foundation/profile/SkillType.h"
 
-// The run's skill book: learned skills with their levels and summed numbers.
-class SkillManager {
+// The run's skill book: learned skills with their levels and summed numbers. Created on first
+// use, it installs itself as the skill numbers the profile's combat values read.
+class SkillManager final : public SkillNumbers {
   public:
     static SkillManager& Instance();
 
@@ -13,7 +15,11 @@ class SkillManager {
     void ResetSkillData();
 
     // The first, second and third numbers the run has summed for a type; 0 when it has none.
-    float GetSkillDataNum(SkillType type) const;
+    float GetSkillDataNum(SkillType type) const override;
     float GetSkillDataNum2(SkillType type) const;
     float GetSkillDataNum3(SkillType type) const;
+
+  private:
+    SkillManager();
+    ~SkillManager();
 };

@@ -16,6 +16,7 @@
 #include "game/foundation/profile/PlayerAttrType.h"
 
 struct ConfigGameLevel;
+class SkillNumbers;
 enum class SkillType : int;
 
 // Every value a newly created profile starts with; PlayerInfo keeps them here so that all of
@@ -144,6 +145,9 @@ class PlayerInfo : private PlayerInfoValues {
     // Combat values, computed afresh on every call from the character row, the bonus maps and
     // the run's skill book.
     float GetPlayerAttrData(PlayerAttrType type) const;
+    // Where the combat values read the skill book's numbers; the book installs itself (null:
+    // none, every number 0). It must outlive its installation.
+    void SetSkillNumbers(const SkillNumbers* book) { skillNumbers_ = book; }
     int PlayerLife() const;
     int PlayerAttack() const;
     float PlayerDefense() const;
@@ -262,6 +266,7 @@ class PlayerInfo : private PlayerInfoValues {
     PlayerInfo() = default;
 
     bool HasCharacterRow() const;
+    float Num(SkillType type) const;
     void UpgradePlayerLevel();
     void UpgradeSkillEnergyLevel();
 
@@ -272,6 +277,7 @@ class PlayerInfo : private PlayerInfoValues {
     std::optional<std::string> EntryText(Key key) const;
     void ApplyEntries(const std::map<Key, std::string>& texts);
 
+    const SkillNumbers* skillNumbers_ = nullptr;
     int saveCount_ = 0;
     std::map<Key, StoredEntry> registered_;
     std::map<Key, std::string> unclaimed_;  // read from the file, no manager registered yet

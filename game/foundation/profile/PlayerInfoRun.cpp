@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/system/Random.h"
-#include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigSkillEnergy.h"
@@ -10,15 +9,8 @@
 #include "game/foundation/profile/CombatFormula.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/foundation/profile/SaturatingMath.h"
+#include "game/foundation/profile/SkillNumbers.h"
 #include "game/foundation/util/NumberText.h"
-
-namespace {
-
-float Num(SkillType type) {
-    return SkillManager::Instance().GetSkillDataNum(type);
-}
-
-}  // namespace
 
 float PlayerInfo::GetPlayerAttrData(PlayerAttrType type) const {
     const ConfigCharacter* row = ConfigCharacter::GetByKey(currentCharacterId_);
@@ -47,6 +39,10 @@ float PlayerInfo::GetPlayerAttrData(PlayerAttrType type) const {
 // Without its character row a profile has no life or attack at all, whatever its bonuses.
 bool PlayerInfo::HasCharacterRow() const {
     return ConfigCharacter::GetByKey(currentCharacterId_) != nullptr;
+}
+
+float PlayerInfo::Num(SkillType type) const {
+    return skillNumbers_ ? skillNumbers_->GetSkillDataNum(type) : 0.0f;
 }
 
 int PlayerInfo::PlayerLife() const {

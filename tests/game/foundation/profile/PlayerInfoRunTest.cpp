@@ -1,15 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/system/Random.h"
-#include "game/combat/SkillType.h"
 #include "game/foundation/config/ConfigItem.h"
+#include "game/foundation/profile/SkillNumbers.h"
+#include "game/foundation/profile/SkillType.h"
 #include "tests/game/foundation/profile/ProfileTestSupport.h"
 
 namespace {
 
 using Ints = std::vector<int>;
+
+// A skill book with fixed numbers, installed in the profile while it lives.
+class FixedSkillNumbers final : public SkillNumbers {
+  public:
+    explicit FixedSkillNumbers(std::map<SkillType, float> numbers) : numbers_(std::move(numbers)) {
+        PlayerInfo::Instance().SetSkillNumbers(this);
+    }
+    ~FixedSkillNumbers() { PlayerInfo::Instance().SetSkillNumbers(nullptr); }
+
+    float GetSkillDataNum(SkillType type) const override {
+        const auto it = numbers_.find(type);
+        return it == numbers_.end() ? 0.0f : it->second;
+    }
+
+  private:
+    std::map<SkillType, float> numbers_;
+};
 
 // Character 1 of the fixture: attack 100, life 300, move speed 2.5, magnet 1.5, critical
 // probability 0.25 and rate 0.5. The run's skill book is empty here, so every skill factor is 1.
@@ -35,6 +55,35 @@ TEST_F(ProfileTest, CombatValuesAddTheRowAndTheBonusMaps) {
     EXPECT_EQ(profile.PlayerLife(), 0);
     EXPECT_FLOAT_EQ(profile.PlayerMoveSpeed(), 30);
     EXPECT_EQ(profile.CurrentLifeRate(), 0.0f) << "a life of 0 gives no share rather than NaN";
+}
+
+// Each value reads its own numbers of the installed book; the others are set too, to catch a
+// value that reads a wrong one.
+TEST_F(ProfileTest, CombatValuesScaleByTheInstalledSkillBook) {
+    profile.AddPlayerUpgradeAttrData(PlayerAttrType::Attack, 20);
+    profile.AddEquipAtrrData(PlayerAttrType::Attack, 30);
+    const FixedSkillNumbers book({{SkillType::AttackRate, 0.125f},
+                                  {SkillType::EquipAttackRate, 0.0625f},
+                                  {SkillType::EquipKillAttackRate, 0.25f},
+                                  {SkillType::LifeRate, 0.5f},
+                                  {SkillType::EquipLifeRate, 0.25f},
+                                  {SkillType::ReduceDamage, 0.25f},
+                                  {SkillType::EquipReduceDamage, 0.25f},
+                                  {SkillType::MoveSpeedRate, 0.25f},
+                                  {SkillType::EquipMoveSpeedRate, 0.25f},
+                                  {SkillType::MagnetRate, 1},
+                                  {SkillType::EquipMagnetRate, 8},
+                                  {SkillType::EquipCriticalHitProb, 0.75f},
+                                  {SkillType::EquipCriticalHitRate, 0.5f}});
+
+    EXPECT_EQ(profile.PlayerAttack(), 215) << "150 x (1 + 0.125 + 0.0625 + 0.25), truncated";
+    EXPECT_EQ(profile.PlayerLife(), 525) << "300 x (1 + 0.5 + 0.25)";
+    EXPECT_FLOAT_EQ(profile.PlayerReduceDamage(), 0.5f);
+    EXPECT_EQ(profile.PlayerHurt(50), 25);
+    EXPECT_FLOAT_EQ(profile.PlayerMoveSpeed(), 3.75f) << "2.5 x (1 + 0.25 + 0.25)";
+    EXPECT_FLOAT_EQ(profile.PlayerMagnet(), 3.0f) << "only the learned magnet rate counts";
+    EXPECT_FLOAT_EQ(profile.PlayerCriticalHitRate(), 1.0f);
+    EXPECT_EQ(profile.PlayerCriticalHitProb(), 1.0f) << "0.25 + 0.75: every roll hits";
 }
 
 TEST_F(ProfileTest, CriticalRollDrawsAgainOnEveryCall) {
