@@ -48,11 +48,14 @@ function(ns_bench name)
   ns_apply_flags(${name})
 endfunction()
 
-# Adds each listed sub-folder that has a CMakeLists.txt (modules land one at a time).
+# Adds each listed sub-folder. A listed folder without a CMakeLists.txt stops the configure: a
+# module list names exactly the modules there are.
 macro(ns_add_modules)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      file(RELATIVE_PATH ns_missing_module ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "module folder ${ns_missing_module} is listed but has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endmacro()
