@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/util/SceneSingleton.h"
 
-// The on-screen life bar that follows the character.
+// Stand-in until the character lands: it only holds the life bar's root and shows or hides it.
+// It will hold the on-screen life bar (its root and its filled image) that the character takes
+// and fills with its life.
 class CharacterHpManager : public SceneSingleton<CharacterHpManager> {
   public:
     eng::GameObject* HPRoot = nullptr;

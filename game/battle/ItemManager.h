@@ -2,7 +2,8 @@
 
 #include "game/foundation/util/SceneSingleton.h"
 
-// The battle's drops: rolls drop slots, spawns pickups and keeps the ones on the ground.
+// Stand-in until the drops land: Init and Tick do nothing. It will be the battle's drops: rolling
+// drop slots, spawning pickups and keeping the ones on the ground.
 class ItemManager : public SceneSingleton<ItemManager> {
   public:
     void Init();

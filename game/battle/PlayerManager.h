@@ -4,7 +4,9 @@
 
 class Character;
 
-// Creates the character once and ticks it, its skills and the pickups' flight every battle step.
+// Stand-in until the character and the pickups land: Init and Tick do nothing and no character
+// is created. It will create the character once and tick it, its skills and the pickups' flight
+// every battle step.
 class PlayerManager {
   public:
     static PlayerManager& Instance();
@@ -12,5 +14,5 @@ class PlayerManager {
     void Init();
     void Tick(float delta);
 
-    eng::Weak<Character> character;
+    eng::Weak<Character> character;  // null until the character lands
 };

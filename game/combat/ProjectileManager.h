@@ -2,9 +2,10 @@
 
 #include "game/foundation/util/SceneSingleton.h"
 
-// Hands out pooled projectiles and takes them back.
+// Stand-in until the projectiles land: Init does nothing. It will hand out pooled projectiles and
+// take them back.
 class ProjectileManager : public SceneSingleton<ProjectileManager> {
   public:
-    // Returns every projectile still flying to its pool.
+    // Will return every projectile still flying to its pool.
     void Init();
 };

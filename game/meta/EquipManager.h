@@ -1,12 +1,14 @@
 #pragma once
 
-// The equipment rules: worn pieces, upgrades, and the skills and attributes they bring to a run.
+// Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing. It will
+// hold the equipment rules: worn pieces, upgrades, and the skills and attributes they bring to a
+// run.
 class EquipManager {
   public:
     static EquipManager& Instance();
 
-    // Rebuilds the equipment skills of the run.
+    // Will rebuild the equipment skills of the run.
     void Init();
-    // Refreshes the attribute and skill numbers the worn pieces give.
+    // Will refresh the attribute and skill numbers the worn pieces give.
     void UpdateEquipAttrSkillData();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The daily tasks: counts the actions of the day toward their goals.
+// Stand-in until the daily tasks land: UpdateDailyTaskData does nothing. It will count the
+// actions of the day toward the daily tasks' goals.
 class TaskManager {
   public:
     static TaskManager& Instance();
