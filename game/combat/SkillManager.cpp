@@ -20,3 +20,5 @@ float SkillManager::GetSkillDataNum2(SkillType /*type*/) const {
 float SkillManager::GetSkillDataNum3(SkillType /*type*/) const {
     return 0;
 }
+
+void SkillManager::RemoveSkillData(SkillType /*type*/) {}

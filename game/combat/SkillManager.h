@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/combat/SkillType.h"
 
 // The run's skill book: learned skills with their levels and summed numbers.
@@ -16,4 +17,9 @@ class SkillManager {
     float GetSkillDataNum(SkillType type) const;
     float GetSkillDataNum2(SkillType type) const;
     float GetSkillDataNum3(SkillType type) const;
+    // Takes a skill out of the run (the automatic revive, once used).
+    void RemoveSkillData(SkillType type);
+
+    // Raised with the type and its first number when a skill is added to the run.
+    eng::Event<SkillType, float> onSkillChanged;
 };
