@@ -49,7 +49,10 @@ PlayerManager::PlayerManager() {
 
 void PlayerManager::Init() {
     if (!character) CreateCharacter();
-    if (Character* hero = character.Get()) hero->Init();
+    Character* hero = character.Get();
+    // Without its character there is no run to set up (the missing template was logged).
+    if (!hero) return;
+    hero->Init();
     SkillManager& skills = SkillManager::Instance();
     skills.onSkillChanged.Remove(this, &PlayerManager::onSkillChanged);
     skills.onSkillChanged.Add(this, &PlayerManager::onSkillChanged);
