@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "game/battle/CameraManager.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterHpManager.h"
@@ -72,6 +73,9 @@ void GameManager::ReadFields(const eng::Fields& fields) {
 
 void GameManager::Awake() {
     if (Instance() != this) return;
+    // Which battle layers meet: monsters and pickups are moved by code and never touch each
+    // other, so their pairs stay out of the contact search.
+    eng::Physics2D::LoadSettings("Settings/Physics2D");
     // The battle clock goes into the save file while a battle manager exists.
     PlayerInfo::Instance().RegisterEntry(PlayerInfo::Key::CurrentGameTime2,
                                          [this] { return NumberText::Float(gameTime); });

@@ -5,3 +5,7 @@ void SkillController::Init(BaseGameObject* owner, const std::vector<int>& /*skil
 }
 
 void SkillController::Tick(float /*delta*/) {}
+
+void SkillController::PlaySkill(const ConfigSkill& /*row*/, BaseGameObject* /*target*/, bool /*cache*/) {}
+
+void SkillController::StopAllSkill() {}

@@ -18,16 +18,34 @@ SkillManager::~SkillManager() {
 
 void SkillManager::PlayInit() {}
 
-void SkillManager::ResetSkillData() {}
-
-float SkillManager::GetSkillDataNum(SkillType /*type*/) const {
-    return 0;
+void SkillManager::ResetSkillData() {
+    numbers_.clear();
 }
 
-float SkillManager::GetSkillDataNum2(SkillType /*type*/) const {
-    return 0;
+float SkillManager::Number(SkillType type, std::size_t index) const {
+    const auto it = numbers_.find(type);
+    return it == numbers_.end() ? 0 : it->second[index];
 }
 
-float SkillManager::GetSkillDataNum3(SkillType /*type*/) const {
-    return 0;
+float SkillManager::GetSkillDataNum(SkillType type) const {
+    return Number(type, 0);
+}
+
+float SkillManager::GetSkillDataNum2(SkillType type) const {
+    return Number(type, 1);
+}
+
+float SkillManager::GetSkillDataNum3(SkillType type) const {
+    return Number(type, 2);
+}
+
+void SkillManager::SetSkillDataNum(SkillType type, float num, float num2, float num3) {
+    if (num == 0 && num2 == 0 && num3 == 0)
+        numbers_.erase(type);
+    else
+        numbers_[type] = {num, num2, num3};
+}
+
+void SkillManager::RemoveSkillData(SkillType type) {
+    numbers_.erase(type);
 }

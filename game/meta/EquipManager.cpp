@@ -8,3 +8,7 @@ EquipManager& EquipManager::Instance() {
 void EquipManager::Init() {}
 
 void EquipManager::UpdateEquipAttrSkillData() {}
+
+std::string EquipManager::WeaponPrefabPath() const {
+    return {};
+}

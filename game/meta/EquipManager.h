@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing. It will
 // hold the equipment rules: worn pieces, upgrades, and the skills and attributes they bring to a
 // run.
@@ -11,4 +13,6 @@ class EquipManager {
     void Init();
     // Will refresh the attribute and skill numbers the worn pieces give.
     void UpdateEquipAttrSkillData();
+    // The template path of the worn weapon; empty while the equipment rows do not exist.
+    std::string WeaponPrefabPath() const;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/testing/TestApp.h"
+#include "game/foundation/config/ConfigTable.h"
+
+class Character;
+class GameManager;
+class InputManager;
+class MonsterManager;
+
+// The shipped main scene in a headless application with a fresh profile that may save (into a
+// folder of its own), ready for StartGame. Tests that replace tables put the shipped ones back.
+class BattleScene : public ::testing::Test {
+  protected:
+    BattleScene();
+    ~BattleScene() override;
+
+    // A new run of the level: the battle clock at 0, then GameManager::StartGame.
+    void StartLevel(int level);
+    // n fixed steps, one per frame.
+    void Steps(int n);
+    void StepSeconds(float seconds);
+    Character& Hero() const;
+    // Replaces a table's rows for this test (the shipped ones come back afterwards).
+    template <class Table>
+    static void Replace(const char* json) {
+        Table::datas();  // loaded first, or the first lookup would load the shipped rows over these
+        ConfigTable<Table>::FromJson(json);
+    }
+
+    eng::testing::TestApp app{NS_BUILD_ASSETS};
+    std::filesystem::path dataDir;
+    GameManager* battle = nullptr;
+    MonsterManager* monsters = nullptr;
+    InputManager* input = nullptr;
+};
