@@ -89,7 +89,7 @@ class EngineSprites {
         : drawer_(target_.renderer) {
         for (const Placement& p : placements) {
             eng::SpriteDraw draw;
-            draw.sprite = atlas;
+            draw.sprite = atlas.get();
             draw.rect = {-kCell / 2.0f, -kCell / 2.0f, kCell, kCell};
             draw.toScreen.tx = p.centre.x;
             draw.toScreen.ty = p.centre.y;

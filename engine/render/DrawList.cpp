@@ -37,7 +37,7 @@ void DrawList::Clear() {
     texts_.clear();
     clipStack_.clear();
     clip_.reset();
-    source_.Reset();
+    source_ = nullptr;
     sourceLayer_ = 0;
     sourceOrder_ = 0;
     clearColor = Color::Black();
@@ -102,10 +102,10 @@ void DrawList::DrawSprite(const SpriteDraw& draw) {
     AddQuad(c, draw.rect, draw.toScreen, uv);
 }
 
-void DrawList::DrawMesh(std::shared_ptr<const Sprite> sprite, std::span<const DrawVertex> vertices,
+void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,
                         std::span<const std::uint32_t> indices, Color color) {
     DrawCommand& c = Begin(DrawKind::Mesh);
-    c.sprite = std::move(sprite);
+    c.sprite = sprite;
     c.color = color;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint32_t i : indices) {

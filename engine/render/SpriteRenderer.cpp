@@ -7,14 +7,10 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteDrawOrder.h"
 
 namespace eng {
 namespace {
-
-std::vector<SpriteRenderer*>& VisibleList() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
 
 std::uint64_t NextEnableSequence() {
     static std::uint64_t next = 0;
@@ -24,7 +20,7 @@ std::uint64_t NextEnableSequence() {
 }  // namespace
 
 SpriteRenderer::~SpriteRenderer() {
-    Unlist();
+    SpriteDrawOrder::Instance().Remove(*this);
 }
 
 void SpriteRenderer::SetSortingLayerName(std::string name) {
@@ -72,28 +68,11 @@ void SpriteRenderer::ReadFields(const Fields& fields) {
 
 void SpriteRenderer::OnEnable() {
     enableSequence_ = NextEnableSequence();
-    if (listIndex_ >= 0) return;
-    auto& list = VisibleList();
-    listIndex_ = static_cast<int>(list.size());
-    list.push_back(this);
+    SpriteDrawOrder::Instance().Add(*this);
 }
 
 void SpriteRenderer::OnDisable() {
-    Unlist();
-}
-
-void SpriteRenderer::Unlist() {
-    if (listIndex_ < 0) return;
-    auto& list = VisibleList();
-    SpriteRenderer* last = list.back();
-    list[static_cast<std::size_t>(listIndex_)] = last;
-    last->listIndex_ = listIndex_;
-    list.pop_back();
-    listIndex_ = -1;
-}
-
-const std::vector<SpriteRenderer*>& SpriteRenderer::Visible() {
-    return VisibleList();
+    SpriteDrawOrder::Instance().Remove(*this);
 }
 
 }  // namespace eng
