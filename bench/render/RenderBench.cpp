@@ -178,15 +178,18 @@ BENCHMARK(BM_DrawAtlasSprites)
     ->Repetitions(kSideBySideRepetitions)
     ->Unit(benchmark::kMillisecond);
 
-// Culling, sorting by layer and order and building the draw list for the world's sprites.
+// Culling, sorting by layer and order and building the draw list for the world's sprites, with
+// the given number of them changing their order before each frame.
 void BM_BuildWorldFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int reordered = static_cast<int>(state.range(1));
     eng::testing::TestApp app;
     const auto sprite = eng::Sprite::Solid("Cell", kCell, kCell, eng::Color{0.2f, 0.8f, 0.5f, 0.9f});
     eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->AddComponent<eng::Camera>()->SetOrthographicSize(6.4f);
     cameraObject->transform().SetPosition({0, 0, -10});
     eng::Random::Seed(7);
+    std::vector<eng::SpriteRenderer*> renderers;
     for (int i = 0; i < n; ++i) {
         eng::GameObject* object = eng::GameObject::Create("Sprite");
         object->transform().SetPosition(
@@ -194,15 +197,23 @@ void BM_BuildWorldFrame(benchmark::State& state) {
         auto* r = object->AddComponent<eng::SpriteRenderer>();
         r->SetSprite(sprite);
         r->SetSortingOrder(eng::Random::Range(0, 100));
+        renderers.push_back(r);
     }
     app.StepFrames(1);
     eng::Renderer* renderer = eng::Renderer::Current();
+    std::size_t next = 0;
     RunPerMillisecond(state, "sprites/ms", n, [&] {
+        for (int i = 0; i < reordered; ++i)
+            renderers[next++ % renderers.size()]->SetSortingOrder(eng::Random::Range(0, 100));
         renderer->EndFrame();
         benchmark::DoNotOptimize(renderer->lastFrame().commands().data());
     });
 }
-BENCHMARK(BM_BuildWorldFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWorldFrame)
+    ->Args({kSpriteCounts[0], 0})
+    ->Args({kSpriteCounts[1], 0})
+    ->Args({kSpriteCounts[1], 50})
+    ->Unit(benchmark::kMillisecond);
 
 // Labels drawn again with the same text: the layout and the glyph textures come from the caches.
 void BM_DrawCachedText(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/Sprite.h"
 
@@ -18,6 +19,10 @@ Rect BoundsOf(const DrawVertex* vertices, std::size_t count) {
         maxY = std::max(maxY, vertices[i].position.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -79,13 +84,17 @@ void DrawList::AddQuad(DrawCommand& c, const Rect& rect, const Affine2D& toScree
                              {rect.xMin(), rect.yMax()}};
     const Vec2 uvs[4] = {
         {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({toScreen.Apply(corners[i]), uvs[i]});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-        indices_.push_back(c.firstVertex + i);
+    const DrawVertex quad[4] = {{toScreen.Apply(corners[0]), uvs[0]},
+                                {toScreen.Apply(corners[1]), uvs[1]},
+                                {toScreen.Apply(corners[2]), uvs[2]},
+                                {toScreen.Apply(corners[3]), uvs[3]}};
+    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    const std::uint32_t v = c.firstVertex;
+    const std::uint32_t triangles[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+    indices_.insert(indices_.end(), std::begin(triangles), std::end(triangles));
     c.vertexCount = 4;
     c.indexCount = 6;
-    c.bounds = BoundsOf(&vertices_[c.firstVertex], 4);
+    c.bounds = BoundsOf(quad, 4);
 }
 
 void DrawList::DrawSprite(const SpriteDraw& draw) {
@@ -100,6 +109,16 @@ void DrawList::DrawSprite(const SpriteDraw& draw) {
     if (draw.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
     if (draw.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
     AddQuad(c, draw.rect, draw.toScreen, uv);
+}
+
+void DrawList::DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea) {
+    const std::size_t before = commands_.size();
+    DrawSprite(draw);
+    if (commands_.size() == before || Overlaps(commands_.back().bounds, screenArea)) return;
+    // Taken back: building the quad was the cheapest way to learn where it falls.
+    vertices_.resize(commands_.back().firstVertex);
+    indices_.resize(commands_.back().firstIndex);
+    commands_.pop_back();
 }
 
 void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,

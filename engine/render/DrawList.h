@@ -105,6 +105,8 @@ class DrawList {
     const std::optional<Rect>& currentClip() const { return clip_; }
 
     void DrawSprite(const SpriteDraw& draw);
+    // The same, but only where the sprite's screen bounds meet `screenArea` (culling).
+    void DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea);
     // Triangles of one image (radial fills and the like); positions in screen pixels.
     void DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,
                   std::span<const std::uint32_t> indices, Color color);

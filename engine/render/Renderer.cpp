@@ -10,14 +10,6 @@
 #include "engine/system/Log.h"
 
 namespace eng {
-namespace {
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
-}
-
-}  // namespace
-
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 Renderer::~Renderer() = default;
@@ -65,10 +57,11 @@ void Renderer::DrawWorld() {
     worldToScreen.d = screen.y / view.height;
     worldToScreen.tx = -view.x * worldToScreen.a;
     worldToScreen.ty = -view.y * worldToScreen.d;
+    // The camera's view, where sprites outside it are not drawn.
+    const Rect screenArea{0, 0, screen.x, screen.y};
     for (const SpriteDrawOrder::Entry& entry : SpriteDrawOrder::Instance().Sorted()) {
         const SpriteRenderer& r = *entry.renderer;
         if (!r.sprite() || r.color().a <= 0) continue;
-        if (!Overlaps(r.bounds(), view)) continue;
         frame_.SetSource(&r, entry.layer, entry.order);
         SpriteDraw draw;
         draw.sprite = r.sprite().get();
@@ -77,7 +70,7 @@ void Renderer::DrawWorld() {
         draw.color = r.color();
         draw.flipX = r.flipX();
         draw.flipY = r.flipY();
-        frame_.DrawSprite(draw);
+        frame_.DrawSpriteWithin(draw, screenArea);
     }
     frame_.SetSource(nullptr);
 }

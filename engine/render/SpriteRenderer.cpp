@@ -1,7 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
@@ -35,22 +33,6 @@ int SpriteRenderer::sortingLayerIndex() const {
         layerGeneration_ = SortingLayers::generation();
     }
     return layerIndex_;
-}
-
-Rect SpriteRenderer::bounds() const {
-    if (!sprite_) return {};
-    const Rect local = sprite_->localBounds();
-    const Affine2D& m = transform().LocalToWorld();
-    const Vec2 corners[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMax(), local.yMin()}),
-                             m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMin(), local.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SpriteRenderer::ReadFields(const Fields& fields) {

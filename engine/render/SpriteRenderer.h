@@ -31,10 +31,6 @@ class SpriteRenderer : public Behaviour {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // The sprite's rectangle in world space (axis-aligned around a rotated sprite); empty
-    // without a sprite.
-    Rect bounds() const;
-
     void ReadFields(const Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -188,13 +188,16 @@ TEST_F(SpriteRendererTest, FlipsMirrorTheImageNotThePlacement) {
 TEST_F(SpriteRendererTest, OnlyVisibleRenderersDraw) {
     MakeSprite("shown", red, {});
     MakeSprite("offScreen", red, {10, 0, 0});
+    MakeSprite("cornerQuarterIn", red, {3.6f, 6.4f, 0});  // the view is 7.2 x 12.8 around the origin
+    MakeSprite("justPastTheRightEdge", red, {4.2f, 0, 0});
+    MakeSprite("justBelowTheBottomEdge", red, {0, -7.0f, 0});
     MakeSprite("transparent", red, {})->SetColor({1, 1, 1, 0});
     MakeSprite("disabled", red, {})->SetEnabled(false);
     MakeSprite("inactive", red, {})->gameObject().SetActive(false);
     MakeSprite("noSprite", nullptr, {});
     auto* destroyed = MakeSprite("destroyed", red, {});
     eng::Destroy(&destroyed->gameObject());
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown", "cornerQuarterIn"}));
 }
 
 TEST_F(SpriteRendererTest, ReadsItsTemplateFields) {
