@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/common/RatioReporter.h"
+#include "bench/common/SideBySide.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -199,37 +199,18 @@ void BM_BareBox2DContacts(benchmark::State& state) {
     Run<BareScene>(state, 0.0f);
 }
 
-// All three in one loop, step by step, so that a busy machine slows them alike; the counters
-// are milliseconds per step and the engine's time over each bare one.
+// All three in one loop, step by step, so that a busy machine slows them alike; vs_full and
+// vs_contacts are the engine's time over each bare one.
 void BM_SideBySide(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     std::vector<Path> paths = MakePaths(static_cast<int>(state.range(0)));
     EngineScene engine(paths);
     BareScene full(paths, kDt);
     BareScene contacts(paths, 0.0f);
-    Clock::duration times[3]{};
-    for (auto _ : state) {
-        Advance(paths);
-        auto t0 = Clock::now();
-        engine.Step(paths);
-        auto t1 = Clock::now();
-        full.Step(paths);
-        auto t2 = Clock::now();
-        contacts.Step(paths);
-        auto t3 = Clock::now();
-        times[0] += t1 - t0;
-        times[1] += t2 - t1;
-        times[2] += t3 - t2;
-    }
-    auto ms = [&](int i) {
-        return std::chrono::duration<double, std::milli>(times[i]).count() /
-               static_cast<double>(state.iterations());
-    };
-    state.counters["engine_ms"] = ms(0);
-    state.counters["full_ms"] = ms(1);
-    state.counters["contacts_ms"] = ms(2);
-    state.counters["vs_full"] = ms(0) / ms(1);
-    state.counters["vs_contacts"] = ms(0) / ms(2);
+    RunSideBySide(state,
+                  {{"engine", [&] { engine.Step(paths); }},
+                   {"full", [&] { full.Step(paths); }},
+                   {"contacts", [&] { contacts.Step(paths); }}},
+                  [&] { Advance(paths); });
 }
 
 constexpr int kMoverCounts[] = {500, 2000, 5000};
@@ -237,7 +218,12 @@ constexpr int kMoverCounts[] = {500, 2000, 5000};
 BENCHMARK(BM_EngineStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DContacts)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SideBySide)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBySide)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Repetitions(kSideBySideRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -247,8 +233,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int movers : kMoverCounts) {
         std::string arg = "/" + std::to_string(movers);
-        reporter.PrintRatio("BM_EngineStep" + arg, "BM_BareBox2DStep" + arg, 1.5);
-        reporter.PrintRatio("BM_EngineStep" + arg, "BM_BareBox2DContacts" + arg, 1.5);
+        reporter.PrintPairedRatio("BM_SideBySide" + arg, "vs_full", 1.5);
+        reporter.PrintPairedRatio("BM_SideBySide" + arg, "vs_contacts", 1.5);
     }
     benchmark::Shutdown();
     return 0;

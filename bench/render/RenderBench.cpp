@@ -1,13 +1,17 @@
-// How fast frames are drawn: sprites from one atlas through SDL's renderer into an off-screen
-// surface, the world's sprites sorted into a draw list, and labels whose text is already cached.
+// How fast frames are drawn: sprites from one atlas texture through SDL's renderer into an
+// off-screen surface, beside SDL's own loop blitting the same sprites; the world's sprites sorted
+// into a draw list; and labels whose text is already cached.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/common/RatioReporter.h"
+#include "bench/common/SideBySide.h"
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -24,16 +28,41 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
+constexpr int kCell = 64;
+constexpr int kCells = 8;
+constexpr int kSpriteCounts[] = {1000, 5000};
 
-// Eight 64 x 64 images standing for one atlas's sprites.
-std::vector<std::shared_ptr<eng::Sprite>> Atlas() {
-    std::vector<std::shared_ptr<eng::Sprite>> sprites;
-    for (int i = 0; i < 8; ++i) {
-        const float t = static_cast<float>(i) / 8;
-        sprites.push_back(
-            eng::Sprite::Solid("S" + std::to_string(i), 64, 64, eng::Color{t, 1 - t, 0.5f, 0.9f}));
+// One image holding eight 64 x 64 sprites side by side, as an atlas does.
+std::shared_ptr<eng::Sprite> AtlasImage() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell * kCells; ++x) {
+            const float t = static_cast<float>(x / kCell) / kCells;
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(255 * t),
+                                         static_cast<std::uint8_t>(255 * (1 - t)), 128, 230});
+        }
     }
-    return sprites;
+    return eng::Sprite::FromPixels("Atlas", kCell * kCells, kCell, pixels);
+}
+
+// Where each sprite goes on screen (its centre, y up), which cell of the atlas it shows, and
+// whether it is mirrored.
+struct Placement {
+    eng::Vec2 centre;
+    int cell = 0;
+    bool flipX = false;
+};
+
+std::vector<Placement> Placements(int count) {
+    eng::Random::Seed(7);
+    std::vector<Placement> placements;
+    for (int i = 0; i < count; ++i) {
+        placements.push_back({{eng::Random::Range(0.0f, static_cast<float>(kWidth)),
+                               eng::Random::Range(0.0f, static_cast<float>(kHeight))},
+                              i % kCells,
+                              (i / kCells) % 2 == 0});
+    }
+    return placements;
 }
 
 // A software renderer over a surface of the logical screen: no window, no GPU.
@@ -42,16 +71,76 @@ struct OffScreen {
         surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(surface);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        drawer = std::make_unique<eng::sdl::SdlDrawer>(renderer);
     }
     ~OffScreen() {
-        drawer.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+    OffScreen(const OffScreen&) = delete;
+    OffScreen& operator=(const OffScreen&) = delete;
     SDL_Surface* surface;
     SDL_Renderer* renderer;
-    std::unique_ptr<eng::sdl::SdlDrawer> drawer;
+};
+
+// Our way: a draw list of the atlas's cells, drawn by the engine's SDL drawer.
+class EngineSprites {
+  public:
+    EngineSprites(const std::shared_ptr<eng::Sprite>& atlas, const std::vector<Placement>& placements)
+        : drawer_(target_.renderer) {
+        for (const Placement& p : placements) {
+            eng::SpriteDraw draw;
+            draw.sprite = atlas.get();
+            draw.rect = {-kCell / 2.0f, -kCell / 2.0f, kCell, kCell};
+            draw.toScreen.tx = p.centre.x;
+            draw.toScreen.ty = p.centre.y;
+            draw.uv = {static_cast<float>(p.cell) / kCells, 0, 1.0f / kCells, 1};
+            draw.flipX = p.flipX;
+            list_.DrawSprite(draw);
+        }
+    }
+    void Draw() {
+        drawer_.Draw(list_, kWidth, kHeight);
+        SDL_RenderFlush(target_.renderer);
+    }
+
+  private:
+    OffScreen target_;
+    eng::sdl::SdlDrawer drawer_;
+    eng::DrawList list_;
+};
+
+// SDL's own way: the same cells copied to the same rectangles from one texture of the atlas.
+class BareSdlSprites {
+  public:
+    BareSdlSprites(const std::shared_ptr<eng::Sprite>& atlas, const std::vector<Placement>& placements)
+        : texture_(SDL_CreateTextureFromSurface(target_.renderer, atlas->surface())) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        for (const Placement& p : placements) {
+            copies_.push_back({{p.cell * kCell, 0, kCell, kCell},
+                               {p.centre.x - kCell / 2.0f, kHeight - p.centre.y - kCell / 2.0f, kCell, kCell},
+                               p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
+        }
+    }
+    ~BareSdlSprites() { SDL_DestroyTexture(texture_); }
+    BareSdlSprites(const BareSdlSprites&) = delete;
+    BareSdlSprites& operator=(const BareSdlSprites&) = delete;
+    void Draw() {
+        SDL_SetRenderDrawColor(target_.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(target_.renderer);
+        for (const Copy& c : copies_)
+            SDL_RenderCopyExF(target_.renderer, texture_, &c.source, &c.destination, 0, nullptr, c.flip);
+        SDL_RenderFlush(target_.renderer);
+    }
+
+  private:
+    struct Copy {
+        SDL_Rect source;
+        SDL_FRect destination;
+        SDL_RendererFlip flip;
+    };
+    OffScreen target_;
+    SDL_Texture* texture_;
+    std::vector<Copy> copies_;
 };
 
 // The build's Latin font (with the Chinese one beside it as its fallback).
@@ -75,53 +164,56 @@ void RunPerMillisecond(benchmark::State& state, const char* counter, int itemsPe
             static_cast<double>(itemsPerIteration) * static_cast<double>(state.iterations()) / ms;
 }
 
+// Our drawing and SDL's own, side by side: vs_sdl is our cost over SDL's for the same sprites.
 void BM_DrawAtlasSprites(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const auto atlas = Atlas();
-    eng::Random::Seed(7);
-    eng::DrawList list;
-    for (int i = 0; i < n; ++i) {
-        eng::SpriteDraw draw;
-        draw.sprite = atlas[static_cast<std::size_t>(i) % atlas.size()];
-        draw.rect = {-32, -32, 64, 64};
-        draw.toScreen.tx = eng::Random::Range(0.0f, static_cast<float>(kWidth));
-        draw.toScreen.ty = eng::Random::Range(0.0f, static_cast<float>(kHeight));
-        draw.flipX = i % 2 == 0;
-        list.DrawSprite(draw);
-    }
-    OffScreen target;
-    RunPerMillisecond(state, "sprites/ms", n, [&] {
-        target.drawer->Draw(list, kWidth, kHeight);
-        SDL_RenderFlush(target.renderer);
-    });
+    const auto atlas = AtlasImage();
+    const auto placements = Placements(static_cast<int>(state.range(0)));
+    EngineSprites engine(atlas, placements);
+    BareSdlSprites sdl(atlas, placements);
+    RunSideBySide(state, {{"engine", [&] { engine.Draw(); }}, {"sdl", [&] { sdl.Draw(); }}});
 }
-BENCHMARK(BM_DrawAtlasSprites)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAtlasSprites)
+    ->Arg(kSpriteCounts[0])
+    ->Arg(kSpriteCounts[1])
+    ->Repetitions(kSideBySideRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
-// Culling, sorting by layer and order and building the draw list for the world's sprites.
+// Culling, sorting by layer and order and building the draw list for the world's sprites, with
+// the given number of them changing their order before each frame.
 void BM_BuildWorldFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int reordered = static_cast<int>(state.range(1));
     eng::testing::TestApp app;
-    const auto atlas = Atlas();
+    const auto sprite = eng::Sprite::Solid("Cell", kCell, kCell, eng::Color{0.2f, 0.8f, 0.5f, 0.9f});
     eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->AddComponent<eng::Camera>()->SetOrthographicSize(6.4f);
     cameraObject->transform().SetPosition({0, 0, -10});
     eng::Random::Seed(7);
+    std::vector<eng::SpriteRenderer*> renderers;
     for (int i = 0; i < n; ++i) {
         eng::GameObject* object = eng::GameObject::Create("Sprite");
         object->transform().SetPosition(
             {eng::Random::Range(-4.0f, 4.0f), eng::Random::Range(-7.0f, 7.0f), 0});
         auto* r = object->AddComponent<eng::SpriteRenderer>();
-        r->SetSprite(atlas[static_cast<std::size_t>(i) % atlas.size()]);
+        r->SetSprite(sprite);
         r->SetSortingOrder(eng::Random::Range(0, 100));
+        renderers.push_back(r);
     }
     app.StepFrames(1);
     eng::Renderer* renderer = eng::Renderer::Current();
+    std::size_t next = 0;
     RunPerMillisecond(state, "sprites/ms", n, [&] {
+        for (int i = 0; i < reordered; ++i)
+            renderers[next++ % renderers.size()]->SetSortingOrder(eng::Random::Range(0, 100));
         renderer->EndFrame();
         benchmark::DoNotOptimize(renderer->lastFrame().commands().data());
     });
 }
-BENCHMARK(BM_BuildWorldFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWorldFrame)
+    ->Args({kSpriteCounts[0], 0})
+    ->Args({kSpriteCounts[1], 0})
+    ->Args({kSpriteCounts[1], 50})
+    ->Unit(benchmark::kMillisecond);
 
 // Labels drawn again with the same text: the layout and the glyph textures come from the caches.
 void BM_DrawCachedText(benchmark::State& state) {
@@ -139,9 +231,10 @@ void BM_DrawCachedText(benchmark::State& state) {
         list.DrawText(text);
     }
     OffScreen target;
-    target.drawer->Draw(list, kWidth, kHeight);  // fills the caches
+    eng::sdl::SdlDrawer drawer(target.renderer);
+    drawer.Draw(list, kWidth, kHeight);  // fills the caches
     RunPerMillisecond(state, "labels/ms", kLabels, [&] {
-        target.drawer->Draw(list, kWidth, kHeight);
+        drawer.Draw(list, kWidth, kHeight);
         SDL_RenderFlush(target.renderer);
     });
 }
@@ -159,4 +252,12 @@ BENCHMARK(BM_LayoutCacheHit);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int sprites : kSpriteCounts)
+        reporter.PrintPairedRatio("BM_DrawAtlasSprites/" + std::to_string(sprites), "vs_sdl", 1.2);
+    benchmark::Shutdown();
+    return 0;
+}

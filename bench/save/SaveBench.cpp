@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/common/RatioReporter.h"
+#include "bench/common/SideBySide.h"
 #include "engine/system/Files.h"
 #include "game/foundation/config/IntegritySettings.h"
 #include "game/foundation/log/Log.h"
@@ -117,39 +118,43 @@ void BM_SaveProfile(benchmark::State& state) {
                             static_cast<std::int64_t>(eng::Files::Read("PlayerInfo").value_or("").size()));
 }
 
-// The same bytes written the plain way; with syncFolder, the folder is flushed after the rename
-// as well, which is what makes the rename itself last through a power cut.
-void PlainWrite(benchmark::State& state, bool syncFolder) {
+// The same bytes written the plain way into `dir`: write, flush, rename. With syncFolder, the
+// folder is flushed after the rename as well, which is what makes the rename itself last through a
+// power cut.
+bool PlainWrite(const std::filesystem::path& dir, const std::string& bytes, bool syncFolder) {
+    const std::string temp = (dir / "PlayerInfo.tmp").string();
+    const std::string target = (dir / "PlayerInfo").string();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) return false;
+    if (!syncFolder) return true;
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return false;
+    const bool synced = ::fsync(dirFd) == 0;
+    return ::close(dirFd) == 0 && synced;
+}
+
+// The profile's save and the plain writes of its bytes, side by side: vs_plain and vs_plain_sync
+// are the save's time over each.
+void BM_SaveBesidePlainWrite(benchmark::State& state) {
     BenchFolder folder;
-    if (!LateGameProfile().SaveData()) std::abort();
+    PlayerInfo& profile = LateGameProfile();
+    if (!profile.SaveData()) std::abort();
     const std::string bytes = eng::Files::Read("PlayerInfo").value_or("");
-    const std::string temp = (folder.dir / "PlayerInfo.tmp").string();
-    const std::string target = (folder.dir / "PlayerInfo").string();
-    for (auto _ : state) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0)
-            state.SkipWithError("plain write failed");
-        if (syncFolder) {
-            const int dirFd = ::open(folder.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dirFd < 0 || ::fsync(dirFd) != 0 || ::close(dirFd) != 0)
-                state.SkipWithError("folder sync failed");
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-}
-
-void BM_PlainWriteFlushRename(benchmark::State& state) {
-    PlainWrite(state, false);
-}
-
-void BM_PlainWriteFlushRenameSyncFolder(benchmark::State& state) {
-    PlainWrite(state, true);
+    // The plain writes get a folder of their own, so that the save finds only its own files.
+    const std::filesystem::path plainDir = folder.dir / "plain";
+    std::filesystem::create_directory(plainDir);
+    bool failed = false;
+    RunSideBySide(state, {{"save", [&] { failed |= !profile.SaveData(); }},
+                          {"plain", [&] { failed |= !PlainWrite(plainDir, bytes, false); }},
+                          {"plain_sync", [&] { failed |= !PlainWrite(plainDir, bytes, true); }}});
+    if (failed) state.SkipWithError("a save or a plain write failed");
 }
 
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainWriteFlushRenameSyncFolder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBesidePlainWrite)->Repetitions(kSideBySideRepetitions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -157,8 +162,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_SaveProfile", "BM_PlainWriteFlushRename", 1.3);
-    reporter.PrintRatio("BM_SaveProfile", "BM_PlainWriteFlushRenameSyncFolder", 1.3);
+    reporter.PrintPairedRatio("BM_SaveBesidePlainWrite", "vs_plain", 1.3);
+    reporter.PrintPairedRatio("BM_SaveBesidePlainWrite", "vs_plain_sync", 1.3);
     benchmark::Shutdown();
     return 0;
 }

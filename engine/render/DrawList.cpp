@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/Sprite.h"
 
@@ -20,6 +21,10 @@ Rect BoundsOf(const DrawVertex* vertices, std::size_t count) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin());
     float y0 = std::max(a.yMin(), b.yMin());
@@ -37,7 +42,7 @@ void DrawList::Clear() {
     texts_.clear();
     clipStack_.clear();
     clip_.reset();
-    source_.Reset();
+    source_ = nullptr;
     sourceLayer_ = 0;
     sourceOrder_ = 0;
     clearColor = Color::Black();
@@ -79,13 +84,17 @@ void DrawList::AddQuad(DrawCommand& c, const Rect& rect, const Affine2D& toScree
                              {rect.xMin(), rect.yMax()}};
     const Vec2 uvs[4] = {
         {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({toScreen.Apply(corners[i]), uvs[i]});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-        indices_.push_back(c.firstVertex + i);
+    const DrawVertex quad[4] = {{toScreen.Apply(corners[0]), uvs[0]},
+                                {toScreen.Apply(corners[1]), uvs[1]},
+                                {toScreen.Apply(corners[2]), uvs[2]},
+                                {toScreen.Apply(corners[3]), uvs[3]}};
+    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    const std::uint32_t v = c.firstVertex;
+    const std::uint32_t triangles[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+    indices_.insert(indices_.end(), std::begin(triangles), std::end(triangles));
     c.vertexCount = 4;
     c.indexCount = 6;
-    c.bounds = BoundsOf(&vertices_[c.firstVertex], 4);
+    c.bounds = BoundsOf(quad, 4);
 }
 
 void DrawList::DrawSprite(const SpriteDraw& draw) {
@@ -102,10 +111,20 @@ void DrawList::DrawSprite(const SpriteDraw& draw) {
     AddQuad(c, draw.rect, draw.toScreen, uv);
 }
 
-void DrawList::DrawMesh(std::shared_ptr<const Sprite> sprite, std::span<const DrawVertex> vertices,
+void DrawList::DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea) {
+    const std::size_t before = commands_.size();
+    DrawSprite(draw);
+    if (commands_.size() == before || Overlaps(commands_.back().bounds, screenArea)) return;
+    // Taken back: building the quad was the cheapest way to learn where it falls.
+    vertices_.resize(commands_.back().firstVertex);
+    indices_.resize(commands_.back().firstIndex);
+    commands_.pop_back();
+}
+
+void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,
                         std::span<const std::uint32_t> indices, Color color) {
     DrawCommand& c = Begin(DrawKind::Mesh);
-    c.sprite = std::move(sprite);
+    c.sprite = sprite;
     c.color = color;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint32_t i : indices) {

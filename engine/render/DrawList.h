@@ -8,17 +8,22 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
 
+class Object;
 class Sprite;
 class Font;
 
 // Screen space, used by every command below: logical pixels (Device::ScreenWidth() x
 // ScreenHeight(), 720 x 1280 on a phone-shaped window), origin at the lower-left corner, y up.
 // Texture coordinates are 0..1 over the sprite's image, (0, 0) at its lower-left corner.
+//
+// Commands borrow their sprites and their sources, so that no reference count is touched per
+// command. That holds because the renderer builds and presents a frame at the very end of it, after
+// the deferred destroys: an eng::Destroy called meanwhile waits for the next frame, and a pass must
+// not let go of a sprite while it draws.
 
 struct DrawVertex {
     Vec2 position;  // screen pixels
@@ -40,7 +45,7 @@ enum class TextAnchor : int {
 // One image drawn into a rectangle of some local space (a world transform through the camera, a
 // RectTransform through its canvas) that `toScreen` maps to screen pixels.
 struct SpriteDraw {
-    std::shared_ptr<const Sprite> sprite;
+    const Sprite* sprite = nullptr;
     Rect rect;                     // local units
     Affine2D toScreen;             // local units -> screen pixels
     Rect uv{0, 0, 1, 1};           // part of the image shown in `rect` (fills, slices)
@@ -69,7 +74,7 @@ enum class DrawKind : int { Sprite = 0, Fill = 1, Mesh = 2, Text = 3 };
 // buffers; `bounds` is its screen bounding box (also for text: the layout rectangle on screen).
 struct DrawCommand {
     DrawKind kind = DrawKind::Sprite;
-    std::shared_ptr<const Sprite> sprite;  // null for fills (and for text)
+    const Sprite* sprite = nullptr;  // null for fills (and for text)
     Color color = Color::White();
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
@@ -78,7 +83,7 @@ struct DrawCommand {
     Rect bounds;
     bool flipX = false, flipY = false;
     // Who drew it, for tests and debugging: the component, its sorting layer index and order.
-    Weak<const Object> source;
+    const Object* source = nullptr;
     int sortingLayer = 0;
     int sortingOrder = 0;
 };
@@ -100,8 +105,10 @@ class DrawList {
     const std::optional<Rect>& currentClip() const { return clip_; }
 
     void DrawSprite(const SpriteDraw& draw);
+    // The same, but only where the sprite's screen bounds meet `screenArea` (culling).
+    void DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea);
     // Triangles of one image (radial fills and the like); positions in screen pixels.
-    void DrawMesh(std::shared_ptr<const Sprite> sprite, std::span<const DrawVertex> vertices,
+    void DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,
                   std::span<const std::uint32_t> indices, Color color);
     void FillRect(const Rect& rect, const Affine2D& toScreen, Color color);
     void FillRect(const Rect& screenRect, Color color) { FillRect(screenRect, Affine2D{}, color); }
@@ -127,7 +134,7 @@ class DrawList {
     std::vector<TextDraw> texts_;
     std::vector<std::optional<Rect>> clipStack_;
     std::optional<Rect> clip_;
-    Weak<const Object> source_;
+    const Object* source_ = nullptr;
     int sourceLayer_ = 0;
     int sourceOrder_ = 0;
 };

@@ -5,33 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteDrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 
 namespace eng {
-namespace {
-
-struct SortKey {
-    int layer;
-    int order;
-    float z;
-    std::uint64_t sequence;
-    const SpriteRenderer* renderer;
-};
-
-bool DrawsBefore(const SortKey& a, const SortKey& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
-    return a.sequence < b.sequence;
-}
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
-}
-
-}  // namespace
-
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 Renderer::~Renderer() = default;
@@ -73,33 +51,26 @@ void Renderer::DrawWorld() {
     const Rect view = camera->ViewRect();
     if (view.width <= 0 || view.height <= 0) return;
 
-    std::vector<SortKey> keys;
-    keys.reserve(SpriteRenderer::Visible().size());
-    for (const SpriteRenderer* r : SpriteRenderer::Visible()) {
-        if (!r->sprite() || r->color().a <= 0) continue;
-        if (!Overlaps(r->bounds(), view)) continue;
-        keys.push_back(
-            {r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z, r->enableSequence(), r});
-    }
-    std::sort(keys.begin(), keys.end(), DrawsBefore);
-
     const Vec3 screen = camera->ViewportToScreenPoint({1, 1, 0});
     Affine2D worldToScreen;
     worldToScreen.a = screen.x / view.width;
     worldToScreen.d = screen.y / view.height;
     worldToScreen.tx = -view.x * worldToScreen.a;
     worldToScreen.ty = -view.y * worldToScreen.d;
-    for (const SortKey& key : keys) {
-        const SpriteRenderer& r = *key.renderer;
-        frame_.SetSource(&r, key.layer, key.order);
+    // The camera's view, where sprites outside it are not drawn.
+    const Rect screenArea{0, 0, screen.x, screen.y};
+    for (const SpriteDrawOrder::Entry& entry : SpriteDrawOrder::Instance().Sorted()) {
+        const SpriteRenderer& r = *entry.renderer;
+        if (!r.sprite() || r.color().a <= 0) continue;
+        frame_.SetSource(&r, entry.layer, entry.order);
         SpriteDraw draw;
-        draw.sprite = r.sprite();
+        draw.sprite = r.sprite().get();
         draw.rect = r.sprite()->localBounds();
         draw.toScreen = worldToScreen * r.transform().LocalToWorld();
         draw.color = r.color();
         draw.flipX = r.flipX();
         draw.flipY = r.flipY();
-        frame_.DrawSprite(draw);
+        frame_.DrawSpriteWithin(draw, screenArea);
     }
     frame_.SetSource(nullptr);
 }

@@ -45,6 +45,8 @@ class Renderer final : public Module {
     void EndFrame() override;
 
     // The last frame built (kept until the next one): what tests ask "what is visible where" of.
+    // Its commands borrow their sprites and sources, so read it before destroying objects or
+    // letting sprites go.
     const DrawList& lastFrame() const { return frame_; }
     bool SaveScreenshot(const std::filesystem::path& file);
 

@@ -1,20 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteDrawOrder.h"
 
 namespace eng {
 namespace {
-
-std::vector<SpriteRenderer*>& VisibleList() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
 
 std::uint64_t NextEnableSequence() {
     static std::uint64_t next = 0;
@@ -24,7 +18,7 @@ std::uint64_t NextEnableSequence() {
 }  // namespace
 
 SpriteRenderer::~SpriteRenderer() {
-    Unlist();
+    SpriteDrawOrder::Instance().Remove(*this);
 }
 
 void SpriteRenderer::SetSortingLayerName(std::string name) {
@@ -39,22 +33,6 @@ int SpriteRenderer::sortingLayerIndex() const {
         layerGeneration_ = SortingLayers::generation();
     }
     return layerIndex_;
-}
-
-Rect SpriteRenderer::bounds() const {
-    if (!sprite_) return {};
-    const Rect local = sprite_->localBounds();
-    const Affine2D& m = transform().LocalToWorld();
-    const Vec2 corners[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMax(), local.yMin()}),
-                             m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMin(), local.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SpriteRenderer::ReadFields(const Fields& fields) {
@@ -72,28 +50,11 @@ void SpriteRenderer::ReadFields(const Fields& fields) {
 
 void SpriteRenderer::OnEnable() {
     enableSequence_ = NextEnableSequence();
-    if (listIndex_ >= 0) return;
-    auto& list = VisibleList();
-    listIndex_ = static_cast<int>(list.size());
-    list.push_back(this);
+    SpriteDrawOrder::Instance().Add(*this);
 }
 
 void SpriteRenderer::OnDisable() {
-    Unlist();
-}
-
-void SpriteRenderer::Unlist() {
-    if (listIndex_ < 0) return;
-    auto& list = VisibleList();
-    SpriteRenderer* last = list.back();
-    list[static_cast<std::size_t>(listIndex_)] = last;
-    last->listIndex_ = listIndex_;
-    list.pop_back();
-    listIndex_ = -1;
-}
-
-const std::vector<SpriteRenderer*>& SpriteRenderer::Visible() {
-    return VisibleList();
+    SpriteDrawOrder::Instance().Remove(*this);
 }
 
 }  // namespace eng

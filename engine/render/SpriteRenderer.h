@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,21 +31,15 @@ class SpriteRenderer : public Behaviour {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // The sprite's rectangle in world space (axis-aligned around a rotated sprite); empty
-    // without a sprite.
-    Rect bounds() const;
-
     void ReadFields(const Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // The renderers enabled on active objects, in no particular order.
-    static const std::vector<SpriteRenderer*>& Visible();
     // Grows each time a renderer is enabled: the last tie-break of the draw order.
     std::uint64_t enableSequence() const { return enableSequence_; }
 
   private:
-    void Unlist();
+    friend class SpriteDrawOrder;
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::White();
@@ -54,7 +47,7 @@ class SpriteRenderer : public Behaviour {
     bool flipY_ = false;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
-    int listIndex_ = -1;
+    int drawSlot_ = -1;  // in SpriteDrawOrder, while enabled on an active object
     std::uint64_t enableSequence_ = 0;
     mutable int layerIndex_ = -1;
     mutable unsigned layerGeneration_ = 0;

@@ -23,7 +23,7 @@ void DrawPart(DrawList& list, const std::shared_ptr<Sprite>& sprite, const Rect&
         return;
     }
     SpriteDraw draw;
-    draw.sprite = sprite;
+    draw.sprite = sprite.get();
     draw.rect = rect;
     draw.uv = uv;
     draw.toScreen = toScreen;
@@ -151,7 +151,7 @@ void Image::DrawRadial(DrawList& list, const Affine2D& toScreen, const Rect& r, 
     for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) {
         indices.insert(indices.end(), {0u, i, i + 1});
     }
-    list.DrawMesh(sprite_, vertices, indices, color);
+    list.DrawMesh(sprite_.get(), vertices, indices, color);
 }
 
 void Image::ReadFields(const Fields& fields) {

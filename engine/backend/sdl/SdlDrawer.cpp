@@ -24,6 +24,17 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
+// Corners closer than this (in pixels, or in texture coordinates) count as the same.
+constexpr float kEps = 1e-3f;
+
+// A sprite drawn at its own size lands anywhere on the screen, and the float corners then give a
+// width of 63.99997 or 64.00002 pixels. The software renderer truncates sizes, so such a copy would
+// be scaled down by a pixel (and take SDL's slow scaling blit): a size that is nearly whole is whole.
+float WholeIfNearly(float pixels) {
+    const float whole = std::round(pixels);
+    return std::fabs(pixels - whole) <= kEps ? whole : pixels;
+}
+
 std::string TextKey(const Font& font, int pixelSize, const std::string& text) {
     std::string key(sizeof(const Font*) + sizeof(int), '\0');
     const Font* f = &font;
@@ -140,7 +151,6 @@ bool SdlDrawer::ApplyClip(const DrawCommand& command) {
 
 bool SdlDrawer::CopyRect(SDL_Texture* texture, const DrawVertex (&quad)[4], SDL_Color color) {
     // quad: lower-left, lower-right, upper-right, upper-left as DrawList makes them (y up).
-    constexpr float kEps = 1e-3f;
     const DrawVertex &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[3];
     auto same = [](float p, float q) { return std::fabs(p - q) <= kEps; };
     if (!same(a.position.y, b.position.y) || !same(b.position.x, c.position.x) ||
@@ -149,7 +159,7 @@ bool SdlDrawer::CopyRect(SDL_Texture* texture, const DrawVertex (&quad)[4], SDL_
         return false;
     const float x0 = a.position.x, x1 = b.position.x, y0 = a.position.y, y1 = d.position.y;
     const SDL_FRect dst{std::min(x0, x1), static_cast<float>(screenHeight_) - std::max(y0, y1),
-                        std::fabs(x1 - x0), std::fabs(y1 - y0)};
+                        WholeIfNearly(std::fabs(x1 - x0)), WholeIfNearly(std::fabs(y1 - y0))};
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

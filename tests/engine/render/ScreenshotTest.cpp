@@ -70,6 +70,34 @@ TEST_F(ScreenshotTest, SpritesAppearWhereTheCameraPutsThem) {
     }
 }
 
+// Lit pixels of a row (or a column) of the picture.
+int LitAlong(SDL_Surface* shot, int fixed, bool row) {
+    int lit = 0;
+    const int length = row ? shot->w : shot->h;
+    for (int i = 0; i < length; ++i)
+        lit += PixelAt(shot, row ? i : fixed, row ? fixed : i) == kBlack ? 0 : 1;
+    return lit;
+}
+
+TEST_F(ScreenshotTest, SpritesKeepTheirSizeWhereverTheyStand) {
+    // Off the pixel grid, the corners' floats give sizes of 63.99997 pixels and the like.
+    const eng::Vec3 positions[] = {{1.69542f, 2.17006f, 0},
+                                   {-3.07648f, -5.83125f, 0},
+                                   {0.12345f, 4.91375f, 0},
+                                   {2.93217f, -0.47771f, 0}};
+    auto sprite = eng::Sprite::Solid("White", 64, 64, eng::Color::White());
+    for (const eng::Vec3& position : positions) {
+        SCOPED_TRACE(testing::Message() << "at " << position.x << ", " << position.y);
+        eng::SpriteRenderer* renderer = MakeSprite("white", sprite, position);
+        SurfacePtr shot = Shoot();
+        ASSERT_NE(shot, nullptr);
+        const int x = static_cast<int>(360 + position.x * 100), y = static_cast<int>(640 + position.y * 100);
+        EXPECT_EQ(LitAlong(shot.get(), y, true), 64);
+        EXPECT_EQ(LitAlong(shot.get(), x, false), 64);
+        eng::Destroy(&renderer->gameObject());
+    }
+}
+
 TEST_F(ScreenshotTest, PassesDrawOverTheWorldWithinTheirClip) {
     MakeSprite("red", atlas->GetSprite("Red"), {});  // 310..410 x 590..690
     LambdaPass pass([](eng::DrawList& list) {

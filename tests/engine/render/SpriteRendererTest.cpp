@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,7 @@ class SpriteRendererTest : public ::testing::Test {
     std::vector<std::string> DrawnNames() {
         std::vector<std::string> names;
         for (const auto& c : Frame().commands()) {
-            if (auto* source = dynamic_cast<const eng::Component*>(c.source.Get()))
-                names.push_back(source->name());
+            if (auto* source = dynamic_cast<const eng::Component*>(c.source)) names.push_back(source->name());
         }
         return names;
     }
@@ -63,6 +63,85 @@ TEST_F(SpriteRendererTest, DrawsByLayerThenOrderThenDepthThenCreation) {
     for (const Case& c : expected)
         want.push_back(c.name);
     EXPECT_EQ(DrawnNames(), want);
+}
+
+// The order is kept from frame to frame: whatever changes a renderer's place takes effect on the
+// next frame, whether it comes from the renderer, its transform or its parent.
+TEST_F(SpriteRendererTest, ChangesBetweenFramesReorder) {
+    struct Scene {
+        eng::SpriteRenderer *a, *b, *c, *d;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Scene&) {}, {"a", "b", "c", "d"}},
+        {"order raised past the rest", [](Scene& s) { s.a->SetSortingOrder(2); }, {"b", "c", "d", "a"}},
+        {"order lowered to the front", [](Scene& s) { s.d->SetSortingOrder(-1); }, {"d", "a", "b", "c"}},
+        {"two orders swapped",
+         [](Scene& s) {
+             s.a->SetSortingOrder(1);
+             s.c->SetSortingOrder(0);
+         },
+         {"b", "c", "a", "d"}},
+        {"moved farther",
+         [](Scene& s) {
+             s.b->transform().SetPosition({0, 0, 5});
+         },
+         {"b", "a", "c", "d"}},
+        {"parent moved farther",
+         [](Scene& s) {
+             eng::GameObject* holder = eng::GameObject::Create("holder");
+             s.d->transform().SetParent(&holder->transform());
+             holder->transform().SetPosition({0, 0, 5});
+         },
+         {"a", "b", "d", "c"}},
+        {"layer changed", [](Scene& s) { s.a->SetSortingLayerName("Effect"); }, {"b", "c", "d", "a"}},
+        {"enabled again, so last among equals",
+         [](Scene& s) {
+             s.a->SetEnabled(false);
+             s.a->SetEnabled(true);
+         },
+         {"b", "a", "c", "d"}},
+        {"disabled", [](Scene& s) { s.b->SetEnabled(false); }, {"a", "c", "d"}},
+        {"disabled after a reorder",
+         [this](Scene& s) {
+             s.a->SetSortingOrder(2);
+             Frame();
+             s.b->SetEnabled(false);
+         },
+         {"c", "d", "a"}},
+        {"most disabled at once",
+         [](Scene& s) {
+             for (eng::SpriteRenderer* r : {s.a, s.b, s.c})
+                 r->SetEnabled(false);
+         },
+         {"d"}},
+        {"destroyed", [](Scene& s) { eng::Destroy(&s.c->gameObject()); }, {"a", "b", "d"}},
+        {"added", [this](Scene&) { MakeSprite("e", red, {}, "Default", 0); }, {"a", "b", "e", "c", "d"}},
+        {"destroyed and added",
+         [this](Scene& s) {
+             eng::Destroy(&s.a->gameObject());
+             MakeSprite("e", red, {}, "Default", 1);
+         },
+         {"b", "c", "d", "e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // a and b tie on order and depth (a was enabled first), as do c and d.
+        Scene scene{MakeSprite("a", red, {}), MakeSprite("b", red, {}),
+                    MakeSprite("c", red, {}, "Default", 1), MakeSprite("d", red, {}, "Default", 1)};
+        ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"a", "b", "c", "d"}));
+        c.change(scene);
+        EXPECT_EQ(DrawnNames(), c.drawn);
+        const std::vector<eng::Transform*> roots = app.app().world().roots();
+        for (eng::Transform* root : roots) {
+            if (root->gameObject().name() != "Main Camera") eng::Destroy(&root->gameObject());
+        }
+        Frame();
+    }
 }
 
 TEST_F(SpriteRendererTest, LayerListChangesTakeEffectOnNextFrame) {
@@ -109,13 +188,16 @@ TEST_F(SpriteRendererTest, FlipsMirrorTheImageNotThePlacement) {
 TEST_F(SpriteRendererTest, OnlyVisibleRenderersDraw) {
     MakeSprite("shown", red, {});
     MakeSprite("offScreen", red, {10, 0, 0});
+    MakeSprite("cornerQuarterIn", red, {3.6f, 6.4f, 0});  // the view is 7.2 x 12.8 around the origin
+    MakeSprite("justPastTheRightEdge", red, {4.2f, 0, 0});
+    MakeSprite("justBelowTheBottomEdge", red, {0, -7.0f, 0});
     MakeSprite("transparent", red, {})->SetColor({1, 1, 1, 0});
     MakeSprite("disabled", red, {})->SetEnabled(false);
     MakeSprite("inactive", red, {})->gameObject().SetActive(false);
     MakeSprite("noSprite", nullptr, {});
     auto* destroyed = MakeSprite("destroyed", red, {});
     eng::Destroy(&destroyed->gameObject());
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"shown", "cornerQuarterIn"}));
 }
 
 TEST_F(SpriteRendererTest, ReadsItsTemplateFields) {

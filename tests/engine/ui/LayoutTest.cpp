@@ -159,14 +159,14 @@ TEST(SiblingOrder, DecidesDrawingAndHits) {
     DrawList list;
     UiRenderer::DrawCanvas(*ui.canvas, list);
     ASSERT_EQ(list.commands().size(), 2u);
-    EXPECT_EQ(list.commands()[0].source.Get(), a->GetComponent<Image>());
-    EXPECT_EQ(list.At(overlap).back()->source.Get(), b->GetComponent<Image>());
+    EXPECT_EQ(list.commands()[0].source, a->GetComponent<Image>());
+    EXPECT_EQ(list.At(overlap).back()->source, b->GetComponent<Image>());
 
     b->transform().SetAsFirstSibling();
     EXPECT_EQ(events->RaycastObject(overlap), a);
     list.Clear();
     UiRenderer::DrawCanvas(*ui.canvas, list);
-    EXPECT_EQ(list.At(overlap).back()->source.Get(), a->GetComponent<Image>());
+    EXPECT_EQ(list.At(overlap).back()->source, a->GetComponent<Image>());
 
     // A faded group draws at its alpha; a hidden one not at all, and takes no hits.
     a->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
