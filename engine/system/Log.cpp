@@ -20,22 +20,15 @@ Log::Sink& CurrentSink() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
     }
     return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
-    CurrentSink()(level, message);
-}
+void Log::Write(LogLevel level, std::string_view message) { CurrentSink()(level, message); }
 
-void Log::SetSink(Sink sink) {
-    CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
-}
+void Log::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr); }
 
 }  // namespace eng
