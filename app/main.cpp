@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
     }
     eng::Resources::SetRoot(options->assets.empty() ? DefaultAssets() : options->assets);
     if (!options->dataDir.empty()) eng::Files::SetDataDir(options->dataDir);
+    // Without a folder it can write to, the game would play and keep nothing.
+    if (std::string problem; !eng::Files::PrepareDataDir(problem)) {
+        eng::Log::Error("cannot start: " + problem);
+        return 1;
+    }
 
     // The tables and the save file are checked with this setting: without it nothing can load.
     try {

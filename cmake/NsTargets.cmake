@@ -36,7 +36,12 @@ function(ns_test name)
     NS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     NS_BUILD_ASSETS="${NS_ASSETS_OUT}")
   ns_apply_flags(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  # The user's own data folder is out of reach: a test that forgets to choose a data folder of its
+  # own writes into NS_TESTS_DATA_HOME, which the run checks at its end (tests/CMakeLists.txt).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
+    ENVIRONMENT_MODIFICATION "XDG_DATA_HOME=set:${NS_TESTS_DATA_HOME}"
+    FIXTURES_REQUIRED default_data_home)
 endfunction()
 
 # ns_bench(name SOURCES ... DEPS ...): one Google Benchmark program (run by hand, never by ctest).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -17,6 +18,34 @@ int MixerVolume(float volume, bool mute) {
     return mute ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// ALSA prints each step of a device open that fails on stderr (eight lines on a machine without
+// a sound card), while SDL's error already says why and the game reports it in one line. While
+// the device opens, the ALSA library that SDL has loaded is told to keep quiet, then given its
+// own reporting back. It is only looked up, never loaded: without ALSA nothing changes.
+class QuietAlsa {
+  public:
+    QuietAlsa() : library_(::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (!library_) return;
+        setHandler_ = reinterpret_cast<SetHandler>(::dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Silent);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // ALSA's own handler again
+        if (library_) ::dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+  private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                             ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_;
+    SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
@@ -25,7 +54,11 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const bool opened = [] {
+        QuietAlsa quiet;
+        return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }();
+    if (!opened) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

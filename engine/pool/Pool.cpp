@@ -52,9 +52,15 @@ SubPool* Pool::SubPoolNamed(std::string_view templateName) {
 }
 
 bool Pool::CreateSubPool(std::shared_ptr<const Template> prototype, const SubPoolOptions& options) {
-    if (!prototype || HasSubPool(prototype->name())) return false;
-    std::string subPoolName = prototype->name();
-    subPools_.push_back(std::make_unique<SubPool>(std::move(subPoolName), std::move(prototype), options));
+    if (!prototype) return false;
+    std::string name = prototype->name();
+    return CreateSubPool(std::move(name), std::move(prototype), options);
+}
+
+bool Pool::CreateSubPool(std::string name, std::shared_ptr<const Template> prototype,
+                         const SubPoolOptions& options) {
+    if (!prototype || HasSubPool(name)) return false;
+    subPools_.push_back(std::make_unique<SubPool>(std::move(name), std::move(prototype), options));
     SubPool& subPool = *subPools_.back();
     int preload =
         options.limitInstances ? std::min(options.preloadAmount, options.limitAmount) : options.preloadAmount;

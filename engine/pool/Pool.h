@@ -37,6 +37,9 @@ class Pool {
     // Registers the template under its name (the last "/" segment of its path) and preloads it.
     // False, changing nothing, when a sub-pool of that name exists or the template is null.
     bool CreateSubPool(std::shared_ptr<const Template> prototype, const SubPoolOptions& options);
+    // The same under a name of the caller's, for callers that spawn by a name of their own.
+    bool CreateSubPool(std::string name, std::shared_ptr<const Template> prototype,
+                       const SubPoolOptions& options);
 
     // An instance of the named template, active under parent (a root object when null), or
     // null when no such sub-pool exists or it is at its instance limit.

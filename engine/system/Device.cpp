@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -21,6 +20,8 @@ namespace eng {
 namespace {
 
 constexpr const char* kDeviceIdFile = "device_id";
+// An id is 37 bytes; anything far larger is not one.
+constexpr std::uintmax_t kMaxDeviceIdFileBytes = 4096;
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -147,12 +148,13 @@ const std::string& Device::DeviceId() {
     const std::filesystem::path file = Files::Resolve(kDeviceIdFile);
     if (!id.empty() && from == file) return id;
     from = file;
-    if (std::optional<std::string> stored = Files::Read(file)) {
-        const std::string_view text(*stored);
-        const std::string_view trimmed = text.substr(0, text.find_first_of("\r\n"));
-        if (IsDeviceId(trimmed)) return id = std::string(trimmed);
+    const Files::FileRead stored = Files::ReadAtMost(file, kMaxDeviceIdFileBytes);
+    const std::string_view text(stored.bytes);
+    const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
+    if (stored.status == Files::ReadStatus::Read && IsDeviceId(firstLine)) return id = std::string(firstLine);
+    // A missing file needs no line, and one that is no file was logged by Files.
+    if (stored.status == Files::ReadStatus::Read || stored.status == Files::ReadStatus::TooLarge)
         Log::Warning("Device: the stored device id is malformed; making a new one");
-    }
     id = MakeDeviceId();
     // Still usable for this run when it cannot be kept; the write logs why.
     Files::WriteAtomic(file, id + "\n");

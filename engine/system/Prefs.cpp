@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -14,6 +13,8 @@ namespace eng {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+// A handful of small settings take a few hundred bytes; a file past this is no settings file.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 struct Store {
     nlohmann::json values = nlohmann::json::object();
@@ -35,15 +36,16 @@ void LoadFrom(const std::filesystem::path& file) {
     Store& store = TheStore();
     store.values = nlohmann::json::object();
     store.loadedFrom = file;
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) return;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    const Files::FileRead read = Files::ReadAtMost(file, kMaxFileBytes);
+    // Nothing there, or something that is no file (Files logged it): the settings start empty.
+    if (read.status != Files::ReadStatus::Read && read.status != Files::ReadStatus::TooLarge) return;
+    const nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, false);
+    if (read.status == Files::ReadStatus::TooLarge || parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("Prefs: '" + file.string() + "' is damaged; starting with empty settings");
         SetDamagedFileAside(file);
         return;
     }
-    store.values = std::move(parsed);
+    store.values = parsed;
 }
 
 // Follows the data folder, so a test that points it elsewhere gets that folder's settings.

@@ -43,6 +43,16 @@ Vec2 EdgePoint(const Rect& r, float angle) {
     return {c.x + dx * t, c.y + dy * t};
 }
 
+// Borders that meet (or overlap) in the sprite leave it no middle to stretch, and a middle drawn
+// from nothing leaves a gap wherever the rectangle is larger than the borders. The middle then
+// stretches the one source pixel at the seam, as it would stretch a thin middle.
+void WidenMeetingBorders(float& middleStart, float& middleEnd, float sourceSize) {
+    if (middleEnd > middleStart) return;
+    const float seam = std::clamp((middleStart + middleEnd) / 2, 0.5f / sourceSize, 1 - 0.5f / sourceSize);
+    middleStart = seam - 0.5f / sourceSize;
+    middleEnd = seam + 0.5f / sourceSize;
+}
+
 }  // namespace
 
 Image::~Image() = default;
@@ -82,8 +92,10 @@ void Image::DrawSliced(DrawList& list, const Affine2D& toScreen, const Rect& r, 
     left *= fitX, right *= fitX, bottom *= fitY, top *= fitY;
     const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
-    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
-    const float vs[4] = {0, b.bottom / h, 1 - b.top / h, 1};
+    float us[4] = {0, b.left / w, 1 - b.right / w, 1};
+    float vs[4] = {0, b.bottom / h, 1 - b.top / h, 1};
+    WidenMeetingBorders(us[1], us[2], w);
+    WidenMeetingBorders(vs[1], vs[2], h);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             DrawPart(list, sprite_, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},

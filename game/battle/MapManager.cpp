@@ -155,7 +155,8 @@ void MapManager::RegisterBlockTemplate() {
         Log::Error("configMap.path err0r:" + configMap->path);
         return;
     }
-    pool.CreateSubPool(std::move(prototype), kBlockPoolOptions);
+    // Named by the row, as the blocks are spawned by the row's Name whatever the template's file is called.
+    pool.CreateSubPool(configMap->Name, std::move(prototype), kBlockPoolOptions);
 }
 
 void MapManager::CreateMapBlocks(int blockX, int blockY) {

@@ -1,8 +1,6 @@
 // The real executable in a real window: a small scene of known sprites, its screenshot checked
 // pixel by pixel.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,38 +8,11 @@
 #include <vector>
 
 #include "engine/testing/Xvfb.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/engine/render/RenderTestScene.h"
-
-namespace {
 
 namespace fs = std::filesystem;
 using namespace rendertest;
-
-// Runs the game with these arguments and this display; its exit status.
-int RunGame(const std::vector<std::string>& args, const std::string& display) {
-    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                    // No desktop bus, and no leak report from the X libraries'
-                                    // own allocations (the headless runs check ours).
-                                    "DBUS_SESSION_BUS_ADDRESS=disabled:", "ASAN_OPTIONS=detect_leaks=0",
-                                    "HOME=" + fs::temp_directory_path().string()};
-    std::vector<char*> argv, envp;
-    std::string exe = NS_GAME_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> owned = args;
-    for (auto& a : owned)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 TEST(WindowRun, TheGameDrawsItsSceneInAWindowAndSavesTheFrame) {
     eng::testing::Xvfb xvfb;
@@ -51,9 +22,9 @@ TEST(WindowRun, TheGameDrawsItsSceneInAWindowAndSavesTheFrame) {
     const fs::path work = fs::temp_directory_path() / ("ns_window_run_" + std::to_string(getpid()));
     fs::create_directories(work);
     const fs::path shot = work / "shot.png";
-    ASSERT_EQ(RunGame({"--frames", "10", "--scene", "WindowProbe", "--assets", NS_TEST_FIXTURES "/e2e",
-                       "--data-dir", (work / "data").string(), "--screenshot", shot.string()},
-                      xvfb.display()),
+    ASSERT_EQ(e2e::RunGame({"--frames", "10", "--scene", "WindowProbe", "--assets", NS_TEST_FIXTURES "/e2e",
+                            "--data-dir", (work / "data").string(), "--screenshot", shot.string()},
+                           {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"}),
               0);
 
     SurfacePtr picture = LoadRgba(shot);

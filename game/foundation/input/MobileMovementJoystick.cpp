@@ -108,7 +108,9 @@ void MobileMovementJoystick::OnDrag(eng::PointerEventData& event) {
 }
 
 void MobileMovementJoystick::OnPointerUp(eng::PointerEventData& event) {
-    if (!isDragging_ || event.pointerId != dragPointerId_) return;
+    // Only another finger's lift, while one steers, leaves the stick alone: any other lift, also
+    // one after a press that was refused, puts it back to rest and stops the walk.
+    if (!canvasGroup_ || (isDragging_ && event.pointerId != dragPointerId_)) return;
     if (setAsLastSiblingOnDrag) transform().SetSiblingIndex(defaultSiblingIndex);
     Raise(boundPointerUp_, onPointerUp);
     if (!isActiveAndEnabled()) return;  // hiding it ended the touch already

@@ -1,6 +1,9 @@
 #include "game/foundation/localization/CSVReader.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ class RowScanner {
             const char c = text_[pos_];
             if (c == '\n') {
                 ++pos_;
+                ++line_;
                 break;
             }
             if (IsDroppedCarriageReturn()) {
@@ -35,7 +39,7 @@ class RowScanner {
                 continue;
             }
             if (c == '"' && !cellStarted) {
-                ReadQuoted(cell);
+                if (!ReadQuoted(cell)) ReadUnclosedQuote(cell);
             } else if (c == '"') {
                 ReadQuoteInside(cell);
             } else {
@@ -56,8 +60,10 @@ class RowScanner {
     }
 
     // From the opening quote up to the closing one; what follows the closing quote up to the
-    // next separator is taken as it is.
-    void ReadQuoted(std::string& cell) {
+    // next separator is taken as it is. False, with nothing read, when no quote closes it.
+    bool ReadQuoted(std::string& cell) {
+        const std::size_t start = pos_;
+        const int startLine = line_;
         ++pos_;
         while (!AtEnd()) {
             const char c = text_[pos_];
@@ -66,14 +72,28 @@ class RowScanner {
                 pos_ += 2;
             } else if (c == '"') {
                 ++pos_;
-                return;
+                return true;
             } else if (IsDroppedCarriageReturn()) {
                 ++pos_;
             } else {
+                line_ += c == '\n' ? 1 : 0;
                 cell.push_back(c);
                 ++pos_;
             }
         }
+        cell.clear();
+        pos_ = start;
+        line_ = startLine;
+        return false;
+    }
+
+    // A quote that never closes would swallow the rest of the file into one cell: its line is read
+    // as if the quote were any other character, and the rows after it stay rows.
+    void ReadUnclosedQuote(std::string& cell) {
+        eng::Log::Error("CSVReader: the quote opened on line " + std::to_string(line_) +
+                        " is never closed; the line is read as it stands");
+        cell.push_back('"');
+        ++pos_;
     }
 
     // A double quote inside a cell that did not start with one.
@@ -92,6 +112,7 @@ class RowScanner {
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int line_ = 1;
 };
 
 bool IsComment(const CSVReader::Row& row) {

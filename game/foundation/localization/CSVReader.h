@@ -5,7 +5,8 @@
 #include <vector>
 
 // Comma-separated text as the localization table is written by hand:
-// - a cell in double quotes may hold commas and line breaks, "" inside it is one double quote;
+// - a cell in double quotes may hold commas and line breaks, "" inside it is one double quote; a
+//   quote that never closes is logged with its line, and that line reads as if it were unquoted;
 // - in a cell without quotes, the three characters "," stand for a comma and "" for a double quote;
 // - rows end at LF; a CR right before it (or at the very end) is dropped, so CR LF files read the
 //   same as LF files;

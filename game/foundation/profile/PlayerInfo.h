@@ -218,15 +218,20 @@ class PlayerInfo : private PlayerInfoValues {
     // Save requests so far, refused ones included.
     int saveCount() const { return saveCount_; }
 
-    // A manager keeps its record in the save file under its own entry: write gives the text
-    // (nothing leaves the entry out), read takes the stored text back. A manager that registers
-    // after the load gets the text that was read at once. Entries whose manager has not
-    // registered are written back as they were read.
+    // A manager keeps its record in the save file under its own entry, and registers it when it
+    // is created: write gives the text (nothing leaves the entry out), read takes the stored text
+    // back. A manager that registers after the load gets the text that was read at once. Entries
+    // whose manager has not registered are written back as they were read.
     using EntryWriter = std::function<std::optional<std::string>()>;
     using EntryReader = std::function<void(std::string_view)>;
     void RegisterEntry(Key key, EntryWriter write, EntryReader read = {});
     // For an owner that goes away (a scene's manager); its entry is then left out.
     void UnregisterEntry(Key key);
+    // How to create the plain manager that owns a record entry (its singleton, which registers
+    // the entry as it is made): a load that has its text or a save that needs it creates the
+    // manager on first use, so an entry missing from the file is written with its default text.
+    using EntryOwner = std::function<void()>;
+    void SetEntryOwner(Key key, EntryOwner create);
 
     // Stored texts of the profile's own records.
     static std::string WearEquipDictionaryToString(const std::map<EquipType, EquipItemPtr>& slots);
@@ -274,12 +279,17 @@ class PlayerInfo : private PlayerInfoValues {
         EntryWriter write;
         EntryReader read;
     };
-    std::optional<std::string> EntryText(Key key) const;
+    // The registration of an entry, its owner created first when one is known; null when none.
+    const StoredEntry* Registration(Key key);
+    // The text of an entry a manager writes (a record, or the battle's clock and waves); the text
+    // read from the file while its manager has not registered.
+    std::optional<std::string> ManagerText(Key key);
     void ApplyEntries(const std::map<Key, std::string>& texts);
 
     const SkillNumbers* skillNumbers_ = nullptr;
     int saveCount_ = 0;
     std::map<Key, StoredEntry> registered_;
+    std::map<Key, EntryOwner> owners_;
     std::map<Key, std::string> unclaimed_;  // read from the file, no manager registered yet
     int ratetimes_ = 0;
 };

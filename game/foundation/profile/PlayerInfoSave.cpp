@@ -15,82 +15,127 @@
 namespace {
 
 using Key = PlayerInfo::Key;
+using Values = PlayerInfoValues;
+// An entry's stored text; nothing when the file does not have the entry.
+using Stored = std::optional<std::string_view>;
 
-// The entries in the order they are written.
-constexpr Key kSaveOrder[] = {
-    Key::UserId,
-    Key::UserName,
-    Key::CoinsNum,
-    Key::GemsNum,
-    Key::EnergyNum,
-    Key::EnergyTime,
-    Key::GameLevel,
-    Key::PlayerLevel,
-    Key::PlayerExp,
-    Key::CurrentCharacterId,
-    Key::CurrentGameTime2,
-    Key::MonsterData,
-    Key::CurrentSkillEnergy,
-    Key::CurrentSkillEnergyLevel,
-    Key::CurrentCoin,
-    Key::CurrentKilled,
-    Key::CurrentExp,
-    Key::ReviveTimes,
-    Key::BossDeadNum,
-    Key::BossNum,
-    Key::CurrentLife,
-    Key::SkillVideoTimes,
-    Key::CurrentCharacterAttrId,
-    Key::CurrentCharacterAttrLevel,
-    Key::EquipAtrrData,
-    Key::PlayerUpgradeAttrData,
-    Key::WearEquip,
-    Key::Backpack,
-    Key::ShopItemData,
-    Key::GameLevelData,
-    Key::ItemData,
-    Key::SkillStat,
-    Key::PickUpItemData,
-    Key::SignAllData,
-    Key::SignTotal,
-    Key::DailyTaskData,
-    Key::GuideData,
-    Key::ShareData,
-    Key::PlayerInfoData,
-    Key::OfflineData,
-    Key::DailyInstance,
-    Key::AllSkillData,
+enum class Owner {
+    Profile,  // the profile's own value
+    Battle,   // written by a battle manager while one exists, read back into the profile's run
+    Manager,  // another manager's record: the manager writes and reads it, the profile carries it
 };
 
-// Entries holding another owner's record, whose owner writes and reads the text.
-bool IsManagerRecord(Key key) {
-    switch (key) {
-        case Key::ShopItemData:
-        case Key::GameLevelData:
-        case Key::PickUpItemData:
-        case Key::SignAllData:
-        case Key::SignTotal:
-        case Key::DailyTaskData:
-        case Key::GuideData:
-        case Key::ShareData:
-        case Key::PlayerInfoData:
-        case Key::OfflineData:
-        case Key::DailyInstance:
-        case Key::AllSkillData:
-            return true;
-        default:
-            return false;
+struct EntryRule {
+    Key key;
+    Owner owner;
+    std::string (*write)(const Values&) = nullptr;  // the profile's own entries
+    void (*read)(Values&, Stored) = nullptr;        // the profile's and the battle's entries
+};
+
+template <auto Field, int Fallback>
+constexpr EntryRule Whole(Key key) {
+    return {key, Owner::Profile, [](const Values& v) { return NumberText::Integer(v.*Field); },
+            [](Values& v, Stored text) {
+                v.*Field = text ? NumberText::ParseInt(*text).value_or(Fallback) : Fallback;
+            }};
+}
+
+template <auto Field>
+constexpr EntryRule Name(Key key) {
+    return {key, Owner::Profile, [](const Values& v) { return v.*Field; },
+            [](Values& v, Stored text) { v.*Field = std::string(text.value_or("")); }};
+}
+
+// A record of the profile's own: a missing entry reads as the empty record.
+template <auto Field, auto ToText, auto FromText>
+constexpr EntryRule RecordOrEmpty(Key key) {
+    return {key, Owner::Profile, [](const Values& v) { return ToText(v.*Field); },
+            [](Values& v, Stored text) { v.*Field = FromText(text.value_or("")); }};
+}
+
+// A record of the profile's own that keeps what it holds when the file does not have it.
+template <auto Field, auto ToText, auto FromText>
+constexpr EntryRule RecordIfStored(Key key) {
+    return {key, Owner::Profile, [](const Values& v) { return ToText(v.*Field); },
+            [](Values& v, Stored text) {
+                if (text) v.*Field = FromText(*text);
+            }};
+}
+
+constexpr EntryRule ManagerRecord(Key key) {
+    return {key, Owner::Manager};
+}
+
+constexpr auto kAttrText = &RecordText::convertEnumFloatDictionaryToString<PlayerAttrType>;
+constexpr auto kAttrRead = &RecordText::convertStringToEnumFloatDictionary<PlayerAttrType>;
+constexpr auto kCountsText = &RecordText::ConvertIntIntDictionaryToString;
+constexpr auto kCountsRead = &RecordText::ConvertStringToIntIntDictionary;
+
+// Every entry of the file, in the order it is written.
+constexpr EntryRule kEntries[] = {
+    Name<&Values::userId_>(Key::UserId),
+    Name<&Values::userName_>(Key::UserName),
+    Whole<&Values::coinsNum_, 0>(Key::CoinsNum),
+    Whole<&Values::gemsNum_, 0>(Key::GemsNum),
+    Whole<&Values::energyNum_, 0>(Key::EnergyNum),
+    {Key::EnergyTime, Owner::Profile, [](const Values& v) { return NumberText::Long(v.energyTime_); },
+     [](Values& v, Stored text) { v.energyTime_ = text ? NumberText::ParseLong(*text).value_or(0) : 0; }},
+    {Key::GameLevel, Owner::Profile, [](const Values& v) { return NumberText::Integer(v.currentGameLevel_); },
+     [](Values& v, Stored text) {
+         v.currentGameLevel_ = text ? NumberText::ParseInt(*text).value_or(1) : 1;
+         v.currentConfigGameLevel_ = nullptr;  // looked up again for the loaded level
+     }},
+    Whole<&Values::playerLevel_, 1>(Key::PlayerLevel),
+    Whole<&Values::playerExp_, 0>(Key::PlayerExp),
+    Whole<&Values::currentCharacterId_, 1>(Key::CurrentCharacterId),
+    {Key::CurrentGameTime2, Owner::Battle, nullptr,
+     [](Values& v, Stored text) {
+         v.currentGameTime_ = text ? NumberText::ParseFloat(*text).value_or(0.0f) : 0.0f;
+     }},
+    {Key::MonsterData, Owner::Battle, nullptr,
+     [](Values& v, Stored text) {
+         if (text) v.MonsterDataList = RecordText::ReadList<MonsterData>(*text);
+     }},
+    Whole<&Values::currentSkillEnergy_, 0>(Key::CurrentSkillEnergy),
+    Whole<&Values::currentSkillEnergyLevel_, 1>(Key::CurrentSkillEnergyLevel),
+    Whole<&Values::currentCoin_, 0>(Key::CurrentCoin),
+    Whole<&Values::currentKilled_, 0>(Key::CurrentKilled),
+    Whole<&Values::currentExp_, 0>(Key::CurrentExp),
+    Whole<&Values::reviveTimes_, 0>(Key::ReviveTimes),
+    Whole<&Values::bossDeadNum, 0>(Key::BossDeadNum),
+    Whole<&Values::bossNum, 0>(Key::BossNum),
+    Whole<&Values::currentLife_, 0>(Key::CurrentLife),
+    Whole<&Values::skillVideoTimes_, 0>(Key::SkillVideoTimes),
+    Whole<&Values::currentCharacterAttrId_, 0>(Key::CurrentCharacterAttrId),
+    Whole<&Values::currentCharacterAttrLevel_, 1>(Key::CurrentCharacterAttrLevel),
+    RecordOrEmpty<&Values::equipAtrrData, kAttrText, kAttrRead>(Key::EquipAtrrData),
+    RecordOrEmpty<&Values::playerUpgradeAttrData, kAttrText, kAttrRead>(Key::PlayerUpgradeAttrData),
+    RecordIfStored<&Values::wearEquipDic, &PlayerInfo::WearEquipDictionaryToString,
+                   &PlayerInfo::WearEquipStringToDictionary>(Key::WearEquip),
+    RecordIfStored<&Values::BackpackList, &PlayerInfo::GetStringBackpackList,
+                   &PlayerInfo::GetBackpacksFromString>(Key::Backpack),
+    ManagerRecord(Key::ShopItemData),   // the shop
+    ManagerRecord(Key::GameLevelData),  // the level progress
+    RecordIfStored<&Values::ItemDataDic, kCountsText, kCountsRead>(Key::ItemData),
+    RecordIfStored<&Values::SkillStatDic, kCountsText, kCountsRead>(Key::SkillStat),
+    ManagerRecord(Key::PickUpItemData),  // the level progress
+    ManagerRecord(Key::SignAllData),     // the sign-in
+    ManagerRecord(Key::SignTotal),       // the sign-in
+    ManagerRecord(Key::DailyTaskData),   // the daily tasks
+    ManagerRecord(Key::GuideData),       // the guide
+    ManagerRecord(Key::ShareData),       // the sharing
+    ManagerRecord(Key::PlayerInfoData),  // the player manager's level rewards
+    ManagerRecord(Key::OfflineData),     // the offline rewards
+    ManagerRecord(Key::DailyInstance),   // the daily instance
+    ManagerRecord(Key::AllSkillData),    // the skill book
+};
+
+// Who writes the entry; nothing for the members that are never written or read.
+std::optional<Owner> OwnerOf(Key key) {
+    for (const EntryRule& rule : kEntries) {
+        if (rule.key == key) return rule.owner;
     }
-}
-
-// The battle writes these two (its clock and its waves, only while it exists); the profile reads
-// them into its run.
-bool IsBattleWritten(Key key) {
-    return key == Key::CurrentGameTime2 || key == Key::MonsterData;
-}
-
-std::string Int(int value) {
-    return NumberText::Integer(value);
+    return std::nullopt;
 }
 
 // The stored entries by key; names that are no Key member (in exactly this spelling) are dropped.
@@ -122,8 +167,9 @@ std::string PlayerInfo::GetSavePath() {
 }
 
 void PlayerInfo::RegisterEntry(Key key, EntryWriter write, EntryReader read) {
-    if (!IsManagerRecord(key) && !IsBattleWritten(key))
-        throw std::logic_error(std::string("the profile writes the save entry ") + ToString(key) + " itself");
+    const std::optional<Owner> owner = OwnerOf(key);
+    if (owner != Owner::Manager && owner != Owner::Battle)
+        throw std::logic_error(std::string("no manager writes the save entry ") + ToString(key));
     const StoredEntry& entry = registered_[key] = StoredEntry{std::move(write), std::move(read)};
     const auto kept = unclaimed_.find(key);
     if (kept == unclaimed_.end()) return;
@@ -136,10 +182,31 @@ void PlayerInfo::UnregisterEntry(Key key) {
     const auto it = registered_.find(key);
     if (it == registered_.end()) return;
     // A record outlives its owner in the file: its last text is written back from now on.
-    if (IsManagerRecord(key) && it->second.write) {
+    if (OwnerOf(key) == Owner::Manager && it->second.write) {
         if (std::optional<std::string> last = it->second.write()) unclaimed_[key] = std::move(*last);
     }
     registered_.erase(it);
+}
+
+void PlayerInfo::SetEntryOwner(Key key, EntryOwner create) {
+    if (OwnerOf(key) != Owner::Manager)
+        throw std::logic_error(std::string("the save entry ") + ToString(key) + " is no manager's record");
+    if (create) {
+        owners_[key] = std::move(create);
+    } else {
+        owners_.erase(key);
+    }
+}
+
+const PlayerInfo::StoredEntry* PlayerInfo::Registration(Key key) {
+    auto it = registered_.find(key);
+    if (it == registered_.end()) {
+        const auto owner = owners_.find(key);
+        if (owner == owners_.end()) return nullptr;
+        owner->second();  // creating the manager registers its entry
+        it = registered_.find(key);
+    }
+    return it == registered_.end() ? nullptr : &it->second;
 }
 
 bool PlayerInfo::SaveData() {
@@ -150,9 +217,9 @@ bool PlayerInfo::SaveData() {
     }
     try {
         SaveFile::Entries entries;
-        for (Key key : kSaveOrder) {
-            if (std::optional<std::string> text = EntryText(key))
-                entries.emplace_back(ToString(key), std::move(*text));
+        for (const EntryRule& rule : kEntries) {
+            std::optional<std::string> text = rule.write ? rule.write(*this) : ManagerText(rule.key);
+            if (text) entries.emplace_back(ToString(rule.key), std::move(*text));
         }
         return SaveFile::Save(GetSavePath(), SaveFile::EncodeEntries(entries), SECRET());
     } catch (const std::exception& error) {
@@ -161,73 +228,10 @@ bool PlayerInfo::SaveData() {
     }
 }
 
-std::optional<std::string> PlayerInfo::EntryText(Key key) const {
-    if (const auto it = registered_.find(key); it != registered_.end())
-        return it->second.write ? it->second.write() : std::nullopt;
-    if (IsManagerRecord(key)) {
-        const auto kept = unclaimed_.find(key);
-        return kept == unclaimed_.end() ? std::nullopt : std::optional<std::string>(kept->second);
-    }
-    switch (key) {
-        case Key::UserId:
-            return userId_;
-        case Key::UserName:
-            return userName_;
-        case Key::CoinsNum:
-            return Int(coinsNum_);
-        case Key::GemsNum:
-            return Int(gemsNum_);
-        case Key::EnergyNum:
-            return Int(energyNum_);
-        case Key::EnergyTime:
-            return NumberText::Long(energyTime_);
-        case Key::GameLevel:
-            return Int(currentGameLevel_);
-        case Key::PlayerLevel:
-            return Int(playerLevel_);
-        case Key::PlayerExp:
-            return Int(playerExp_);
-        case Key::CurrentCharacterId:
-            return Int(currentCharacterId_);
-        case Key::CurrentSkillEnergy:
-            return Int(currentSkillEnergy_);
-        case Key::CurrentSkillEnergyLevel:
-            return Int(currentSkillEnergyLevel_);
-        case Key::CurrentCoin:
-            return Int(currentCoin_);
-        case Key::CurrentKilled:
-            return Int(currentKilled_);
-        case Key::CurrentExp:
-            return Int(currentExp_);
-        case Key::ReviveTimes:
-            return Int(reviveTimes_);
-        case Key::BossDeadNum:
-            return Int(bossDeadNum);
-        case Key::BossNum:
-            return Int(bossNum);
-        case Key::CurrentLife:
-            return Int(currentLife_);
-        case Key::SkillVideoTimes:
-            return Int(skillVideoTimes_);
-        case Key::CurrentCharacterAttrId:
-            return Int(currentCharacterAttrId_);
-        case Key::CurrentCharacterAttrLevel:
-            return Int(currentCharacterAttrLevel_);
-        case Key::EquipAtrrData:
-            return RecordText::convertEnumFloatDictionaryToString(equipAtrrData);
-        case Key::PlayerUpgradeAttrData:
-            return RecordText::convertEnumFloatDictionaryToString(playerUpgradeAttrData);
-        case Key::WearEquip:
-            return WearEquipDictionaryToString(wearEquipDic);
-        case Key::Backpack:
-            return GetStringBackpackList(BackpackList);
-        case Key::ItemData:
-            return RecordText::ConvertIntIntDictionaryToString(ItemDataDic);
-        case Key::SkillStat:
-            return RecordText::ConvertIntIntDictionaryToString(SkillStatDic);
-        default:
-            return std::nullopt;
-    }
+std::optional<std::string> PlayerInfo::ManagerText(Key key) {
+    if (const StoredEntry* entry = Registration(key)) return entry->write ? entry->write() : std::nullopt;
+    const auto kept = unclaimed_.find(key);
+    return kept == unclaimed_.end() ? std::nullopt : std::optional<std::string>(kept->second);
 }
 
 void PlayerInfo::LoadData() {
@@ -246,64 +250,26 @@ void PlayerInfo::LoadData() {
 }
 
 void PlayerInfo::ApplyEntries(const std::map<Key, std::string>& texts) {
-    const auto text = [&](Key key) -> std::optional<std::string_view> {
+    const auto stored = [&](Key key) -> Stored {
         const auto it = texts.find(key);
-        return it == texts.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+        return it == texts.end() ? std::nullopt : Stored(it->second);
     };
-    const auto whole = [&](Key key, int fallback) {
-        const auto stored = text(key);
-        return stored ? NumberText::ParseInt(*stored).value_or(fallback) : fallback;
-    };
-
-    SetUserId(std::string(text(Key::UserId).value_or("")));
-    SetUserName(std::string(text(Key::UserName).value_or("")));
-    coinsNum_ = whole(Key::CoinsNum, 0);
-    gemsNum_ = whole(Key::GemsNum, 0);
-    energyNum_ = whole(Key::EnergyNum, 0);
-    const auto energyTime = text(Key::EnergyTime);
-    energyTime_ = energyTime ? NumberText::ParseLong(*energyTime).value_or(0) : 0;
-    currentGameLevel_ = whole(Key::GameLevel, 1);
-    currentConfigGameLevel_ = nullptr;  // looked up again for the loaded level
-    playerLevel_ = whole(Key::PlayerLevel, 1);
-    playerExp_ = whole(Key::PlayerExp, 0);
-    currentCharacterAttrLevel_ = whole(Key::CurrentCharacterAttrLevel, 1);
-    currentCharacterAttrId_ = whole(Key::CurrentCharacterAttrId, 0);
-    currentCharacterId_ = whole(Key::CurrentCharacterId, 1);
-    const auto gameTime = text(Key::CurrentGameTime2);
-    currentGameTime_ = gameTime ? NumberText::ParseFloat(*gameTime).value_or(0.0f) : 0.0f;
-    currentSkillEnergy_ = whole(Key::CurrentSkillEnergy, 0);
-    currentSkillEnergyLevel_ = whole(Key::CurrentSkillEnergyLevel, 1);
-    currentCoin_ = whole(Key::CurrentCoin, 0);
-    currentKilled_ = whole(Key::CurrentKilled, 0);
-    currentExp_ = whole(Key::CurrentExp, 0);
-    reviveTimes_ = whole(Key::ReviveTimes, 0);
-    bossDeadNum = whole(Key::BossDeadNum, 0);
-    bossNum = whole(Key::BossNum, 0);
-    currentLife_ = whole(Key::CurrentLife, 0);
-    skillVideoTimes_ = whole(Key::SkillVideoTimes, 0);
-    playerUpgradeAttrData = RecordText::convertStringToEnumFloatDictionary<PlayerAttrType>(
-        text(Key::PlayerUpgradeAttrData).value_or(""));
-    equipAtrrData =
-        RecordText::convertStringToEnumFloatDictionary<PlayerAttrType>(text(Key::EquipAtrrData).value_or(""));
-
-    if (const auto worn = text(Key::WearEquip)) wearEquipDic = WearEquipStringToDictionary(*worn);
-    if (const auto backpack = text(Key::Backpack)) BackpackList = GetBackpacksFromString(*backpack);
-    if (const auto items = text(Key::ItemData))
-        ItemDataDic = RecordText::ConvertStringToIntIntDictionary(*items);
-    if (const auto stats = text(Key::SkillStat))
-        SkillStatDic = RecordText::ConvertStringToIntIntDictionary(*stats);
-    if (const auto waves = text(Key::MonsterData))
-        MonsterDataList = RecordText::ReadList<MonsterData>(*waves);
-
+    // The profile's own values first, then the managers' records, as a failing reader stops the
+    // load and keeps what was applied before it.
+    for (const EntryRule& rule : kEntries) {
+        if (rule.read) rule.read(*this, stored(rule.key));
+    }
     unclaimed_.clear();
-    for (const auto& [key, stored] : texts) {
-        if (!IsManagerRecord(key)) continue;
-        const auto owner = registered_.find(key);
-        if (owner == registered_.end()) {
-            unclaimed_[key] = stored;
-        } else if (owner->second.read) {
-            owner->second.read(stored);
+    for (const EntryRule& rule : kEntries) {
+        const Stored text = stored(rule.key);
+        if (rule.owner != Owner::Manager || !text) continue;
+        if (const auto owner = registered_.find(rule.key); owner != registered_.end()) {
+            if (owner->second.read) owner->second.read(*text);
+            continue;
         }
+        // Kept for the owner, which takes it when it registers (perhaps right below, on its creation).
+        unclaimed_[rule.key] = std::string(*text);
+        Registration(rule.key);
     }
 }
 

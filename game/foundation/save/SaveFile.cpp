@@ -32,14 +32,25 @@ enum class Outcome { Missing, Unreadable, Damaged, Loaded };
 
 Outcome TryLoad(const std::filesystem::path& path, std::string_view secret, std::string& payload,
                 std::string& problem) {
-    if (!eng::Files::Exists(path)) return Outcome::Missing;
-    const std::optional<std::string> file = eng::Files::Read(path);
-    if (!file) {
-        problem = "cannot read " + path.string();
-        Log::Error("FileUtil.TryLoadFile: " + problem);
-        return Outcome::Unreadable;
+    const eng::Files::FileRead file = eng::Files::ReadAtMost(path, SaveFile::kMaxFileBytes);
+    switch (file.status) {
+        case eng::Files::ReadStatus::Read:
+            break;
+        case eng::Files::ReadStatus::Missing:
+            return Outcome::Missing;
+        case eng::Files::ReadStatus::Failed:
+            problem = "cannot read " + path.string();
+            Log::Error("FileUtil.TryLoadFile: " + problem);
+            return Outcome::Unreadable;
+        case eng::Files::ReadStatus::NotAFile:
+            problem = path.string() + ": it is not a regular file";
+            return Outcome::Damaged;
+        case eng::Files::ReadStatus::TooLarge:
+            problem = path.string() + ": it is larger than " +
+                      NumberText::Integer(static_cast<int>(SaveFile::kMaxFileBytes >> 20)) + " MB";
+            return Outcome::Damaged;
     }
-    std::optional<std::string> unpacked = SaveFile::Unpack(*file, secret, problem);
+    std::optional<std::string> unpacked = SaveFile::Unpack(file.bytes, secret, problem);
     if (unpacked) {
         // A payload whose digest matches can still be malformed (a faulty writer, or someone who
         // knows the salt); it is damage like any other, so the backup gets its chance.
@@ -131,12 +142,7 @@ std::optional<std::string> SaveFile::Unpack(std::string_view file, std::string_v
 
 bool SaveFile::Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret) {
     const std::string file = Pack(payload, secret);
-    const std::filesystem::path backup = BackupPath(path);
-    // Moving the current file aside costs nothing beside copying it; should the write below be
-    // cut short, the load finds no file and takes the backup.
-    const bool keptBackup = eng::Files::Exists(path) && eng::Files::Rename(path, backup);
-    if (!eng::Files::WriteAtomic(path, file)) {
-        if (keptBackup) eng::Files::Rename(backup, path);
+    if (!eng::Files::WriteAtomicKeepingPrevious(path, file, BackupPath(path))) {
         Log::Error("Error saving file: " + path.string() + ": the file could not be written");
         return false;
     }
@@ -148,6 +154,8 @@ bool SaveFile::Save(const std::filesystem::path& path, std::string_view payload,
 }
 
 SaveFile::Loaded SaveFile::Load(const std::filesystem::path& path, std::string_view secret) {
+    // Left by saves the process did not live to finish; the file they were to replace is whole.
+    eng::Files::RemoveStaleTemporaries(path);
     Loaded loaded;
     switch (TryLoad(path, secret, loaded.payload, loaded.error)) {
         case Outcome::Loaded:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,8 @@
 struct SaveFile {
     static constexpr std::int32_t kDigestLength = 20;
     static constexpr std::int32_t VERSION = 1;
+    // A profile takes a few kilobytes; a file past this is damage, not a profile worth reading.
+    static constexpr std::size_t kMaxFileBytes = 64 << 20;
 
     // The payload: int32 version, int32 entry count, then each entry's name and text.
     using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -29,8 +32,9 @@ struct SaveFile {
     static std::optional<std::string> Unpack(std::string_view file, std::string_view secret,
                                              std::string& problem);
 
-    // Moves the current file to the backup, then writes the new one in one step; false (logged)
-    // when it could not be written, with the current file back in its place.
+    // Writes the new file beside the current one and, once it is on disk, makes the current file
+    // the backup and puts the new one in its place; false (logged) when it could not be written,
+    // with the file and its backup as they were.
     static bool Save(const std::filesystem::path& path, std::string_view payload, std::string_view secret);
 
     enum class Source { None, Main, Backup };
@@ -39,9 +43,11 @@ struct SaveFile {
         std::string payload;
         std::string error;  // why nothing could be loaded
     };
-    // The file's payload; when it fails its checks (lengths, digest, entries that read back) it is
-    // set aside and the backup is tried (and set aside in turn when it fails too). A damaged file that cannot
-    // be moved aside gives an error without trying the backup, as a save would overwrite it otherwise.
+    // The file's payload; when it fails its checks (a regular file within the size cap, lengths,
+    // digest, entries that read back) it is set aside and the backup is tried (and set aside in turn
+    // when it fails too). A damaged file that cannot be moved aside gives an error without trying
+    // the backup, as a save would overwrite it otherwise. Called once at start, it first removes
+    // the temporary files of saves that were cut short.
     static Loaded Load(const std::filesystem::path& path, std::string_view secret);
 
     static std::filesystem::path BackupPath(const std::filesystem::path& path);

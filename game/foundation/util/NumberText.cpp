@@ -139,6 +139,6 @@ std::string NumberText::Long(std::int64_t value) {
 
 std::string NumberText::Float(float value) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, written.ptr);
 }

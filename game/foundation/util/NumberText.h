@@ -23,6 +23,6 @@ struct NumberText {
     static std::string Padded(int value, int minDigits);
     static std::string Integer(int value) { return Padded(value, 1); }
     static std::string Long(std::int64_t value);
-    // value with at most 7 significant digits and no trailing zeros: 12.5, 0.1, 1e+10.
+    // The shortest text that ParseFloat reads back to exactly this value: 12.5, 0.1, 1e+10.
     static std::string Float(float value);
 };

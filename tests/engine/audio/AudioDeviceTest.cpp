@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -22,19 +25,65 @@ class AudioDeviceTest : public ::testing::Test {
     testing::TestApp app{NS_BUILD_ASSETS};
 };
 
-TEST_F(AudioDeviceTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLogLine) {
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    testing::LogCapture log;
-    OpenAudio(false);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-    EXPECT_TRUE(log.Contains("no sound device"));
-    ASSERT_NE(RecordingAudioBackend::Current(), nullptr);
+// What the process writes on stderr itself, past the log (the sound libraries print there).
+class StderrCapture {
+  public:
+    StderrCapture() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture() {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        std::fclose(file_);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
 
-    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
-    source->SetClip(Resources::Load<AudioClip>("Audio/Broad"));
-    source->Play();
-    EXPECT_EQ(RecordingAudioBackend::Current()->PlaysOf("Broad").size(), 1u);
+    std::string Text() const {
+        std::fflush(stderr);
+        std::rewind(file_);
+        std::string text;
+        for (int c; (c = std::fgetc(file_)) != EOF;)
+            text.push_back(static_cast<char>(c));
+        return text;
+    }
+
+  private:
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+TEST_F(AudioDeviceTest, WithoutADeviceTheGamePlaysSilentlyAfterOneLogLine) {
+    // An unknown driver, and ALSA on a machine without a sound card (where ALSA has much to say).
+    for (const char* driver : {"no_such_driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::LogCapture log;
+        std::string printed;
+        {
+            StderrCapture stderrText;
+            OpenAudio(false);
+            printed = stderrText.Text();
+        }
+        if (!RecordingAudioBackend::Current()) {
+            CloseAudio();
+            std::printf("skipped for %s: this machine has a sound device\n", driver);
+            continue;
+        }
+        EXPECT_EQ(printed, "");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains("no sound device"));
+
+        auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->SetClip(Resources::Load<AudioClip>("Audio/Broad"));
+        source->Play();
+        EXPECT_EQ(RecordingAudioBackend::Current()->PlaysOf("Broad").size(), 1u);
+        CloseAudio();
+    }
 }
 
 TEST_F(AudioDeviceTest, HeadlessNeverOpensTheDevice) {

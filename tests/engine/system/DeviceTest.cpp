@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "tests/engine/system/SystemTestSupport.h"
 
 namespace {
@@ -69,17 +73,31 @@ TEST_F(DeviceIdTest, MadeOnceAndKeptInTheDataFolder) {
     EXPECT_EQ(Device::DeviceId(), id);
     EXPECT_EQ(eng::Files::Read("device_id"), id + "\n");
 
-    // Another data folder with a stored id gets that id; a malformed one gets a fresh id.
+    // Another data folder with a stored id gets that id; anything else stored there gets a fresh one.
     const std::string stored = "0f1e2d3c-4b5a-4978-8a9b-aabbccddeeff";
-    ASSERT_TRUE(eng::Files::WriteAtomic(Dir() / "other" / "device_id", stored + "\n"));
-    eng::Files::SetDataDir(Dir() / "other");
-    EXPECT_EQ(Device::DeviceId(), stored);
-    ASSERT_TRUE(eng::Files::WriteAtomic(Dir() / "third" / "device_id", "not an id"));
-    eng::Files::SetDataDir(Dir() / "third");
-    const std::string fresh = Device::DeviceId();
-    EXPECT_NE(fresh, stored);
-    EXPECT_NE(fresh, id);
-    EXPECT_EQ(fresh.size(), 36u);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> store;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a stored id", [&](const auto& file) { eng::Files::WriteAtomic(file, stored + "\n"); }, true},
+        {"not an id", [](const auto& file) { eng::Files::WriteAtomic(file, "not an id"); }, false},
+        {"an id in a file past 4 KB",
+         [&](const auto& file) { eng::Files::WriteAtomic(file, stored + "\n" + std::string(4096, ' ')); },
+         false},
+        {"a folder in its place", [](const auto& file) { std::filesystem::create_directories(file); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = Dir() / c.name;
+        c.store(folder / "device_id");
+        eng::Files::SetDataDir(folder);
+        const std::string got = Device::DeviceId();
+        EXPECT_EQ(got == stored, c.kept);
+        EXPECT_NE(got, id);
+        EXPECT_EQ(got.size(), 36u);
+    }
 }
 
 TEST(Device, ReportsTheBuildsVersionAndTheDefaultScreen) {

@@ -35,18 +35,25 @@ TEST_F(PrefsTest, MissingDeletedAndMistypedKeysGiveTheDefault) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsSetAsideAndSettingsStartEmpty) {
-    ASSERT_TRUE(Files::WriteAtomic("prefs.json", "{\"MusicOn\": 0,"));
-    eng::test::ErrorCapture log;
-    Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("MusicOn", 1), 1);
-    EXPECT_FALSE(log.errors.empty());
-    const std::vector<std::string> names = FilesInDir();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].rfind("prefs.json.damaged-", 0), 0u) << names[0];
-    EXPECT_EQ(Files::Read(names[0]), "{\"MusicOn\": 0,");
-    Prefs::SetInt("AudioOn", 0);
-    Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("AudioOn", 1), 0);
+    const std::string settingsPastOneMegabyte =
+        "{\"MusicOn\": 0, \"padding\": \"" + std::string(1 << 20, 'x') + "\"}";
+    for (const std::string& damaged : {std::string("{\"MusicOn\": 0,"), settingsPastOneMegabyte}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        ASSERT_TRUE(Files::WriteAtomic("prefs.json", damaged));
+        eng::test::ErrorCapture log;
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("MusicOn", 1), 1);
+        EXPECT_FALSE(log.errors.empty());
+        const std::vector<std::string> names = FilesInDir();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("prefs.json.damaged-", 0), 0u) << names[0];
+        EXPECT_EQ(Files::Read(names[0]), damaged);
+        Prefs::SetInt("AudioOn", 0);
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("AudioOn", 1), 0);
+        for (const std::string& name : FilesInDir())
+            Files::Remove(name);
+    }
 }
 
 TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedWithoutHarmingTheFile) {

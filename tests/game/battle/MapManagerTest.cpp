@@ -254,6 +254,18 @@ TEST_F(MapTiling, WalkRectangleComesFromTheLevelsMap) {
     }
 }
 
+TEST_F(MapTiling, BlocksComeFromTheSubPoolOfTheRowsName) {
+    // A Name other than the template file's: it still names the blocks' sub-pool.
+    ConfigTable<ConfigMap>::FromJson(
+        R"([{"Id": 1, "Name": "Meadow", "MapType": 1, "width": 1000, "height": 1000, "path": "Prefabs/Map/Map01"}])");
+    for (int run = 0; run < 2; ++run) {
+        StartLevel(kGridLevel);
+        EXPECT_EQ(manager->MapBlocks().size(), 9u) << "run " << run;
+        EXPECT_TRUE(eng::PoolManager::Pools("Map").HasSubPool("Meadow"));
+        ExpectBlocksPlaced();
+    }
+}
+
 TEST_F(MapTiling, MissingRowsTemplatesAndSizesAreLoggedAndLayNothing) {
     struct Case {
         const char* name;
@@ -299,7 +311,6 @@ TEST(ShippedMaps, BlocksAreWholeGroundTilesEdgeToEdge) {
         SCOPED_TRACE(row.Name);
         ASSERT_EQ(row.width % kTilePixels, 0);
         ASSERT_EQ(row.height % kTilePixels, 0);
-        EXPECT_EQ(row.path.substr(row.path.rfind('/') + 1), row.Name);  // the pool spawns by Name
         EXPECT_GE(row.MapType, static_cast<int>(MapType::Grid));
         EXPECT_LE(row.MapType, static_cast<int>(MapType::Fixed));
         auto prototype = eng::Resources::Load<eng::Template>(row.path);

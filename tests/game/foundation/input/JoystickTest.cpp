@@ -126,6 +126,21 @@ TEST_F(Joystick, OnlyTheFirstFingerSteers) {
     EXPECT_FALSE(input->InputMove());
 }
 
+TEST_F(Joystick, ALiftAfterARefusedPressStillEndsTheMove) {
+    int ups = 0;
+    stick->onPointerUp.Add([&] { ++ups; });
+    stick->interactable = false;
+    stick->controllerHandler->SetLocalPosition({40, 40, 0});
+    input->inputMove = true;  // a walk started elsewhere
+
+    finger.Down(press);
+    EXPECT_FALSE(stick->IsDragging()) << "refused";
+    finger.Up(press);
+    EXPECT_EQ(ups, 1);
+    ExpectNear(Knob(), rest, "knob at rest");
+    EXPECT_FALSE(input->InputMove());
+}
+
 TEST_F(Joystick, HidingItMidDragEndsTheTouch) {
     finger.Down(press);
     finger.Move(press + Vec2{0, 150});

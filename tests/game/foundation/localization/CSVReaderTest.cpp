@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/TestApp.h"
+
 namespace {
 
 using Rows = std::vector<CSVReader::Row>;
@@ -32,7 +34,9 @@ TEST(CSVReader, SplitsRowsAndCells) {
         {"quoted CR LF break becomes LF", "k,\"one\r\ntwo\"\r\n", {{"k", "one\ntwo"}}},
         {"quoted cell with quotes", "k,\"a \"\"b\"\" c\"", {{"k", "a \"b\" c"}}},
         {"quoted empty cell", "k,\"\",x", {{"k", "", "x"}}},
-        {"unterminated quote runs to the end", "k,\"open\nrest", {{"k", "open\nrest"}}},
+        {"unclosed quote reads its line as it stands",
+         "k,\"open, a\nrest",
+         {{"k", "\"open", " a"}, {"rest"}}},
         {"comma at the start gives an empty key", ",text", {{"", "text"}}},
         {"trailing separator adds no cell", "k,a,", {{"k", "a"}}},
         {"two separators give an empty cell", "k,,c", {{"k", "", "c"}}},
@@ -43,6 +47,28 @@ TEST(CSVReader, SplitsRowsAndCells) {
     for (const Case& c : cases) {
         EXPECT_EQ(CSVReader::SplitCsvGridByRows(c.text), c.expected) << c.name;
     }
+}
+
+TEST(CSVReader, AnUnclosedQuoteIsLoggedWithItsLine) {
+    const struct {
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"a,1\nb,2\nk,\"open\nrest,r", "line 3"},
+        {"k,\"one\ntwo\",x\nm,\"open\nlast", "line 3"},  // the quoted break counts as a line
+        {"\"open", "line 1"},
+    };
+    for (const auto& c : cases) {
+        eng::testing::LogCapture log;
+        CSVReader::SplitCsvGridByRows(c.text);
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Error);
+        EXPECT_TRUE(log.Contains(std::string("the quote opened on ") + c.line + " is never closed"))
+            << c.text;
+    }
+    eng::testing::LogCapture log;
+    CSVReader::SplitCsvGridByRows("k,\"closed\",x\nk2,5\" tall");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(CSVReader, SplitCsvLineReadsOnlyTheFirstRow) {

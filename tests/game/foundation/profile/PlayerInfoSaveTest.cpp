@@ -18,11 +18,30 @@ namespace {
 
 using Key = PlayerInfo::Key;
 
+// A manager as the later ones are made: a plain singleton, created on first use, whose
+// constructor puts its record into the save.
+class GuideManagerDouble {
+  public:
+    static GuideManagerDouble& Instance() {
+        if (!instance) instance = std::make_unique<GuideManagerDouble>();
+        return *instance;
+    }
+    GuideManagerDouble() {
+        PlayerInfo::Instance().RegisterEntry(
+            Key::GuideData, [this] { return record; }, [this](std::string_view text) { record = text; });
+    }
+
+    std::string record = "guide default";
+    static inline std::unique_ptr<GuideManagerDouble> instance;
+};
+
 class ProfileSaveTest : public ProfileTest {
   protected:
     ~ProfileSaveTest() override {
         for (Key key : {Key::CurrentGameTime2, Key::MonsterData, Key::GuideData})
             profile.UnregisterEntry(key);
+        profile.SetEntryOwner(Key::GuideData, {});
+        GuideManagerDouble::instance.reset();
     }
 
     // The entries of the file on disk, in file order.
@@ -169,6 +188,32 @@ TEST_F(ProfileSaveTest, ManagerRecordsPassThroughUntilTheirOwnerRegisters) {
     EXPECT_EQ(Stored("GuideData"), "guide v2");
     EXPECT_EQ(Stored("ShopItemData"), "shop text");
     EXPECT_THROW(profile.RegisterEntry(Key::CoinsNum, [] { return std::string("1"); }), std::logic_error);
+}
+
+TEST_F(ProfileSaveTest, AManagerIsCreatedOnFirstUseOfItsEntry) {
+    struct Case {
+        const char* label;
+        SaveFile::Entries file;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"no entry in the file: the manager's default text is written", {{"CoinsNum", "5"}}, "guide default"},
+        {"an entry in the file: the manager reads it", {{"GuideData", "guide stored"}}, "guide stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        profile.UnregisterEntry(Key::GuideData);
+        GuideManagerDouble::instance.reset();
+        profile.SetEntryOwner(Key::GuideData, [] { GuideManagerDouble::Instance(); });
+        WriteFile(c.file);
+        profile.RestoreInitialValues();
+        profile.LoadData();
+        ASSERT_TRUE(profile.SaveData());
+        ASSERT_NE(GuideManagerDouble::instance, nullptr);
+        EXPECT_EQ(GuideManagerDouble::instance->record, c.saved);
+        EXPECT_EQ(Stored("GuideData"), c.saved);
+    }
+    EXPECT_THROW(profile.SetEntryOwner(Key::CoinsNum, [] {}), std::logic_error);
 }
 
 TEST_F(ProfileSaveTest, DamagedFileIsSetAsideAndTheBackupLoads) {

@@ -96,18 +96,49 @@ TEST_F(SaveFileTest, EachSaveKeepsThePreviousFileAsTheBackup) {
     EXPECT_EQ(loaded.payload, Payload("second"));
 }
 
-TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldFileLoadable) {
+TEST_F(SaveFileTest, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere) {
     eng::test::ErrorCapture errors;
+    ASSERT_TRUE(SaveFile::Save(path, Payload("older"), kSalt));
     ASSERT_TRUE(SaveFile::Save(path, Payload("kept"), kSalt));
     eng::Files::FailNextWriteBeforeRenameForTesting();
     EXPECT_FALSE(SaveFile::Save(path, Payload("lost"), kSalt));
 
+    EXPECT_EQ(Bytes(SaveFile::BackupPath(path)), SaveFile::Pack(Payload("older"), kSalt));
     const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
     EXPECT_EQ(loaded.source, SaveFile::Source::Main);
     EXPECT_EQ(loaded.payload, Payload("kept"));
     EXPECT_TRUE(std::any_of(errors.errors.begin(), errors.errors.end(), [](const std::string& line) {
         return line.rfind("Error saving file: PlayerInfo: ", 0) == 0;
     }));
+}
+
+TEST_F(SaveFileTest, TemporariesOfSavesKilledHalfWayAreRemovedAtLoad) {
+    ASSERT_TRUE(SaveFile::Save(path, Payload("kept"), kSalt));
+    for (const char* left : {".PlayerInfo.a1B2c3", ".PlayerInfo.ZZZZZZ"})
+        ASSERT_TRUE(eng::Files::WriteAtomic(left, "half a save"));
+    // Names that only look alike belong to someone else.
+    for (const char* other : {".PlayerInfo.bak", ".PlayerInfo.a1B2c3d", "PlayerInfo.a1B2c3", ".Other.a1B2c3"})
+        ASSERT_TRUE(eng::Files::WriteAtomic(other, "not ours"));
+
+    EXPECT_EQ(SaveFile::Load(path, kSalt).payload, Payload("kept"));
+    std::vector<std::string> names = FilesInDir();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".Other.a1B2c3", ".PlayerInfo.a1B2c3d", ".PlayerInfo.bak",
+                                               "PlayerInfo", "PlayerInfo.a1B2c3"}));
+}
+
+TEST_F(SaveFileTest, AFolderInTheSavesPlaceIsSetAsideAndTheBackupLoaded) {
+    ASSERT_TRUE(SaveFile::Save(path, Payload("backup payload"), kSalt));
+    ASSERT_TRUE(eng::Files::Rename(path, SaveFile::BackupPath(path)));
+    std::filesystem::create_directories(Dir() / path / "inside");
+
+    const SaveFile::Loaded loaded = SaveFile::Load(path, kSalt);
+    EXPECT_EQ(loaded.source, SaveFile::Source::Backup);
+    EXPECT_EQ(loaded.payload, Payload("backup payload"));
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(Dir() / AsideFiles()[0] / "inside"));
+    ASSERT_TRUE(SaveFile::Save(path, Payload("next"), kSalt));
+    EXPECT_EQ(SaveFile::Load(path, kSalt).payload, Payload("next"));
 }
 
 TEST_F(SaveFileTest, ACrashBetweenKeepingTheBackupAndWritingLoadsTheBackup) {
@@ -147,6 +178,8 @@ const std::vector<Damage>& Damages() {
         {"negative payload length", [](std::string b) { return WithInt32At(b, 24, -1); }},
         {"digest length 16", [](std::string b) { return WithInt32At(b, 0, 16); }},
         {"empty file", [](std::string) { return std::string(); }},
+        {"whole but past the size cap",
+         [](std::string b) { return b + std::string(SaveFile::kMaxFileBytes + 1 - b.size(), '\0'); }},
         {"entries past the end under a matching digest",
          [](std::string) { return SaveFile::Pack(std::string("\x01\0\0\0\x05\0\0\0", 8), kSalt); }},
     };

@@ -29,6 +29,32 @@ TEST(NumberText, FixedRoundsTheWrittenDigitsHalfAwayFromZero) {
     }
 }
 
+TEST(NumberText, FloatIsTheShortestTextThatReadsBackToTheSameFloat) {
+    const struct {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {12.5f, "12.5"},
+        {0.1f, "0.1"},
+        {-3.0f, "-3"},
+        {0.0f, "0"},
+        {1234.5677f, "1234.5677"},
+        {16777215.0f, "16777215"},
+        {1e10f, "1e+10"},
+        {1.17549435e-38f, "1.1754944e-38"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText::Float(c.value), c.expected);
+        EXPECT_EQ(NumberText::ParseFloat(NumberText::Float(c.value)), c.value) << c.expected;
+    }
+    // A battle clock as the fixed steps add it up, saved at any moment.
+    float clock = 0;
+    for (int step = 0; step < 200'000; ++step) {
+        clock += 0.02f;
+        ASSERT_EQ(NumberText::ParseFloat(NumberText::Float(clock)), clock) << NumberText::Float(clock);
+    }
+}
+
 TEST(NumberText, PaddedKeepsTheSignInFront) {
     EXPECT_EQ(NumberText::Padded(5, 2), "05");
     EXPECT_EQ(NumberText::Padded(123, 2), "123");

@@ -14,6 +14,7 @@
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/platform/sdk/HostMessageQueue.h"
 #include "game/platform/sdk/VelorinSdkManager.h"
+#include "tests/engine/system/SystemTestSupport.h"
 
 namespace {
 
@@ -23,9 +24,11 @@ struct FixedIdBridge : VelorinSdkManager {
     std::optional<std::string> id;
 };
 
-class VelorinSdkControllerTest : public ::testing::Test {
+// In a data folder of its own: without a bridge the user id comes from the device id kept there.
+class VelorinSdkControllerTest : public eng::test::TempDataDirTest {
   protected:
     void TearDown() override {
+        TempDataDirTest::TearDown();
         PlayerInfo::Instance().RestoreInitialValues();
         VelorinSdkController::VideoADCallBackEvent.Clear();
         VelorinSdkController::RewardInterstitialADCallBackEvent.Clear();
