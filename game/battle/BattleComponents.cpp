@@ -16,8 +16,11 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/NormalTip.h"
+#include "game/battle/PlayerManager.h"
 #include "game/battle/StateAction.h"
 #include "game/battle/TipsManager.h"
+#include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/profile/PlayerInfoKey.h"
 
 void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<GameManager>("GameManager");
@@ -37,4 +40,6 @@ void RegisterBattleComponents() {
     eng::ComponentRegistry::Register<TipsManager>("TipsManager");
     eng::ComponentRegistry::Register<NormalTip>("NormalTip");
     RegisterStateActions();
+    // The player manager is made on first use; a load or save that needs its record makes it.
+    PlayerInfo::Instance().SetEntryOwner(PlayerInfo::Key::PlayerInfoData, [] { PlayerManager::Instance(); });
 }
