@@ -79,7 +79,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 
 // The same frame with and without two hook-less components beside each behaviour, in one loop
-// so that a busy machine slows both alike; `beside_over_alone` is the figure to read.
+// so that a busy machine slows both alike; the median of `beside_over_alone` is the figure to read.
 void BM_HooklessNeighboursSideBySide(benchmark::State& state) {
     Scene alone;
     Scene beside(true);  // the current application from here on; Frame needs none
@@ -147,7 +147,11 @@ void BM_FrameDestroyingOne(benchmark::State& state) {
 
 BENCHMARK(BM_EngineFrame);
 BENCHMARK(BM_PlainVirtualLoop);
-BENCHMARK(BM_HooklessNeighboursSideBySide)->Unit(benchmark::kMicrosecond);
+// Each repetition builds both scenes anew, so the median is over memory layouts as well.
+BENCHMARK(BM_HooklessNeighboursSideBySide)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DeactivateRoutineBehaviours)
     ->Arg(1000)
     ->Arg(8000)

@@ -112,9 +112,9 @@ class Behaviour : public Component {
     // Runs the routine's first segment at once; it stops with this host's object.
     RoutineHandle StartRoutine(Routine routine);
     // For a host that runs routines of other objects (a shared host that outlives them): the
-    // routine also ends once `owner` (a game object or component) is destroyed, checked before
-    // each resume, so it never runs into a freed owner. Its coroutine frame, and the locals in
-    // it, are destroyed at that check, after the owner.
+    // routine also ends once `owner` (a game object or component) is destroyed. The scheduler
+    // looks each frame, before any resume, so the routine never runs into a freed owner; its
+    // coroutine frame, with the locals in it, is destroyed then, after the owner.
     RoutineHandle StartRoutine(Routine routine, const Object& owner);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();

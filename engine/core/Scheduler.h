@@ -90,7 +90,7 @@ class Scheduler {
     ListedMap listed_;
     std::uint64_t nextSeq_ = 0;
     std::uint64_t nextRoutineId_ = 0;
-    bool inRun_ = false;
+    bool inRun_ = false;  // RunDue is never re-entered: a call or routine cannot start a frame
 };
 
 }  // namespace eng
