@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -37,6 +38,8 @@ bool Application::HasCurrent() {
 }
 
 void Application::Frame(float dt) {
+    ENG_ASSERT(!inFrame_);  // a frame is never run from inside one
+    inFrame_ = true;
     Time::delta_ = dt;
     Time::time_ += dt;
     ++Time::frameCount_;
@@ -69,6 +72,7 @@ void Application::Frame(float dt) {
     world_->FlushDestroys();
     for (auto& m : modules_)
         m->EndFrame();
+    inFrame_ = false;
 }
 
 void Application::SetFocus(bool hasFocus) {

@@ -52,6 +52,8 @@ class Application {
     // and routines, tweens, LateUpdate, render, deferred destroys.
     void Frame(float dt);
     void SetFocus(bool hasFocus);
+    // True from the start of Frame to its end (its modules' EndFrame included).
+    bool inFrame() const { return inFrame_; }
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -66,6 +68,7 @@ class Application {
     std::unique_ptr<World> world_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool inFrame_ = false;
     int targetFrameRate_ = 60;
     Application* previous_ = nullptr;
 };

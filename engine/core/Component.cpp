@@ -23,10 +23,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 Behaviour::~Behaviour() {
-    if (GameObject* o = owner()) {
-        o->world().scheduler().CancelInvokes(this, nullptr);
-        o->world().scheduler().StopRoutines(this);
-    }
+    if (GameObject* o = owner()) o->world().scheduler().Forget(this);
 }
 
 void Behaviour::SetEnabled(bool value) {
@@ -56,11 +53,19 @@ bool Behaviour::IsInvoking() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartOwnedRoutine(std::move(routine), nullptr);
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine, const Object& owner) {
+    return StartOwnedRoutine(std::move(routine), &owner);
+}
+
+RoutineHandle Behaviour::StartOwnedRoutine(Routine routine, const Object* owner) {
     if (!gameObject().activeInHierarchy()) {
         Log::Warning("routine not started: \"" + name() + "\" is inactive");
         return {};
     }
-    return gameObject().world().scheduler().StartRoutine(this, std::move(routine));
+    return gameObject().world().scheduler().StartRoutine(this, std::move(routine), owner);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {

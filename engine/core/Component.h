@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
+#include "engine/core/Hooks.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -55,13 +59,28 @@ class Component : public Object {
   private:
     friend class World;
     friend class GameObject;
+    template <class T, class... A>
+    friend std::unique_ptr<T> MakeComponent(A&&... args);
+
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool pendingStart_ = false;
-    int liveIndex_ = -1;  // position in the world's update list
+    // Made without its class known (not through MakeComponent), it takes part in every pass.
+    HookSet hooks_ = kAllHooks;
+    std::array<int, kFramePassCount> passIndex_{-1, -1, -1, -1};  // position in each pass's list
 };
+
+// Makes a component that the world calls only in the passes whose hooks its class overrides.
+// GameObject::AddComponent<T> and the component registry make theirs this way.
+template <class T, class... A>
+std::unique_ptr<T> MakeComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    component->hooks_ = HooksOf<T>();
+    return component;
+}
 
 // A component that can be switched off, and that can schedule delayed calls and step routines.
 class Behaviour : public Component {
@@ -92,10 +111,16 @@ class Behaviour : public Component {
 
     // Runs the routine's first segment at once; it stops with this host's object.
     RoutineHandle StartRoutine(Routine routine);
+    // For a host that runs routines of other objects (a shared host that outlives them): the
+    // routine also ends once `owner` (a game object or component) is destroyed. The scheduler
+    // looks each frame, before any resume, so the routine never runs into a freed owner; its
+    // coroutine frame, with the locals in it, is destroyed then, after the owner.
+    RoutineHandle StartRoutine(Routine routine, const Object& owner);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
   private:
+    RoutineHandle StartOwnedRoutine(Routine routine, const Object* owner);
     void AddInvoke(MethodKey key, float seconds, std::function<void()> call);
     void CancelInvokeKey(MethodKey key);
     bool IsInvokingKey(MethodKey key) const;

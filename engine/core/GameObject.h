@@ -42,7 +42,7 @@ class GameObject final : public Object {
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
-        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        auto component = MakeComponent<T>(std::forward<A>(args)...);
         T* raw = component.get();
         AttachComponent(std::move(component));
         return raw;
@@ -117,6 +117,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool dontDestroyOnLoad_ = false;
+    int worldIndex_ = -1;  // position in the world's object list
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scheduler.h"
 
@@ -49,6 +50,7 @@ World::~World() {
 GameObject* World::CreateObject(std::string name, Transform* parent, TransformKind kind) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), kind)));
     GameObject* object = objects_.back().get();
+    object->worldIndex_ = static_cast<int>(objects_.size() - 1);
     Transform& t = object->transform();
     t.Attach(parent, parent ? parent->children().size() : roots_.size());
     t.MarkDirty();
@@ -109,6 +111,8 @@ void World::EnableComponent(Component& c) {
     if (!c.enableCalled_) return;  // switched off again by its own OnEnable
     if (c.started_) {
         AddLive(c);
+    } else if (c.hooks_ == 0) {
+        c.started_ = true;  // no Start to run and no pass to join: nothing to wait for
     } else if (!c.pendingStart_) {
         c.pendingStart_ = true;
         pendingStart_.push_back(&c);
@@ -122,34 +126,57 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::AddLive(Component& c) {
-    if (c.liveIndex_ >= 0) return;
-    c.liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&c);
+    for (std::size_t p = 0; p < kFramePassCount; ++p) {
+        auto pass = static_cast<FramePass>(p);
+        if (c.hooks_ & HookOf(pass)) Join(pass, c);
+    }
 }
 
 void World::RemoveLive(Component& c) {
-    if (c.liveIndex_ < 0) return;
-    auto index = static_cast<std::size_t>(c.liveIndex_);
-    c.liveIndex_ = -1;
+    for (std::size_t p = 0; p < kFramePassCount; ++p) {
+        if (c.passIndex_[p] >= 0) Leave(static_cast<FramePass>(p), c);
+    }
+}
+
+void World::Join(FramePass pass, Component& c) {
+    auto p = static_cast<std::size_t>(pass);
+    if (c.passIndex_[p] >= 0) return;
+    std::vector<Component*>& members = passes_[p].members;
+    c.passIndex_[p] = static_cast<int>(members.size());
+    members.push_back(&c);
+}
+
+void World::Leave(FramePass pass, Component& c) {
+    auto p = static_cast<std::size_t>(pass);
+    PassList& list = passes_[p];
+    auto index = static_cast<std::size_t>(c.passIndex_[p]);
+    ENG_ASSERT(index < list.members.size() && list.members[index] == &c);
+    c.passIndex_[p] = -1;
     if (passDepth_ > 0) {
-        // A pass is walking the list: leave a hole and close it when the pass is over.
-        live_[index] = nullptr;
-        hasHoles_ = true;
+        // A pass may be walking this list: leave a hole and close it when no pass runs.
+        list.members[index] = nullptr;
+        list.hasHoles = true;
         return;
     }
-    Component* last = live_.back();
-    live_.pop_back();
+    // Holes only exist while a pass runs, so the last one is a component.
+    ENG_ASSERT(!list.hasHoles);
+    Component* last = list.members.back();
+    list.members.pop_back();
     if (last != &c) {
-        live_[index] = last;
-        last->liveIndex_ = static_cast<int>(index);
+        list.members[index] = last;
+        last->passIndex_[p] = static_cast<int>(index);
     }
 }
 
 void World::CloseHoles() {
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        live_[i]->liveIndex_ = static_cast<int>(i);
-    hasHoles_ = false;
+    for (std::size_t p = 0; p < kFramePassCount; ++p) {
+        PassList& list = passes_[p];
+        if (!list.hasHoles) continue;
+        std::erase(list.members, nullptr);
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            list.members[i]->passIndex_[p] = static_cast<int>(i);
+        list.hasHoles = false;
+    }
 }
 
 void World::RunStarts() {
@@ -157,6 +184,7 @@ void World::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         for (Component* c : batch) {
+            ENG_ASSERT(c->pendingStart_ && c->life_);  // a destroyed one left the list with its object
             c->pendingStart_ = false;
             if (c->started_ || !c->enableCalled_) continue;
             c->started_ = true;
@@ -167,30 +195,34 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
-    // Components that come alive during the pass wait for the next one.
-    std::size_t count = live_.size();
+void World::ForEachLive(FramePass pass, F&& f) {
+    // Components that come alive during the pass wait for the next one. The list may grow (and
+    // move) while it is walked, so each member is read afresh by index.
+    std::vector<Component*>& members = passes_[static_cast<std::size_t>(pass)].members;
+    std::size_t count = members.size();
     ++passDepth_;
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = live_[i]) f(*c);
+        if (Component* c = members[i]) f(*c);
     }
-    if (--passDepth_ == 0 && hasHoles_) CloseHoles();
+    if (--passDepth_ == 0) CloseHoles();
 }
 
 void World::RunFixedUpdate(float dt) {
-    ForEachLive([dt](Component& c) { CallHook(c, "FixedUpdate", [&] { c.FixedUpdate(dt); }); });
+    ForEachLive(FramePass::FixedUpdate,
+                [dt](Component& c) { CallHook(c, "FixedUpdate", [&] { c.FixedUpdate(dt); }); });
 }
 
 void World::RunUpdate(float dt) {
-    ForEachLive([dt](Component& c) { CallHook(c, "Update", [&] { c.Update(dt); }); });
+    ForEachLive(FramePass::Update, [dt](Component& c) { CallHook(c, "Update", [&] { c.Update(dt); }); });
 }
 
 void World::RunLateUpdate(float dt) {
-    ForEachLive([dt](Component& c) { CallHook(c, "LateUpdate", [&] { c.LateUpdate(dt); }); });
+    ForEachLive(FramePass::LateUpdate,
+                [dt](Component& c) { CallHook(c, "LateUpdate", [&] { c.LateUpdate(dt); }); });
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-    ForEachLive([hasFocus](Component& c) {
+    ForEachLive(FramePass::Focus, [hasFocus](Component& c) {
         CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
     });
 }
@@ -208,6 +240,7 @@ void World::FlushDestroys() {
     while (!pendingDestroy_.empty()) {
         std::vector<Weak<GameObject>> batch(pendingDestroy_.begin(), pendingDestroy_.end());
         pendingDestroy_.clear();
+        std::vector<GameObject*> expired;
         for (const Weak<GameObject>& weak : batch) {
             GameObject* object = weak.Get();
             if (!object) continue;  // went with an ancestor
@@ -220,25 +253,46 @@ void World::FlushDestroys() {
                     if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
                 }
             }
-            Expire(*object);
+            Expire(*object, expired);
         }
-        // One sweep a batch: a scene change or teardown destroys many trees at once.
+        // Deleted only once the whole batch has had its OnDestroy, which may still reach any of
+        // them; the start list holds only what came alive since the last start pass.
         std::erase_if(pendingStart_, [](Component* c) { return c->life_ == nullptr; });
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life_ == nullptr; });
+        for (GameObject* o : expired)
+            DeleteObject(*o);
+        if (emptySlots_ * 2 > objects_.size()) CompactObjects();
     }
 }
 
-void World::Expire(GameObject& object) {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
+void World::Expire(GameObject& object, std::vector<GameObject*>& expired) {
+    // Collected again after OnDestroy, which may have added children that must go as well.
+    std::size_t first = expired.size();
+    CollectTree(object, expired);
     object.transform().Detach();
-    for (GameObject* o : tree) {
+    for (std::size_t i = first; i < expired.size(); ++i) {
+        GameObject* o = expired[i];
         o->ExpireLifeToken();
         for (const auto& c : o->components_) {
             c->ExpireLifeToken();
             RemoveLive(*c);
         }
     }
+}
+
+void World::DeleteObject(GameObject& object) {
+    auto index = static_cast<std::size_t>(object.worldIndex_);
+    ENG_ASSERT(index < objects_.size() && objects_[index].get() == &object);
+    // The slot stays, empty, so that destroying costs what is destroyed, not a walk of the list.
+    objects_[index].reset();
+    ++emptySlots_;
+}
+
+void World::CompactObjects() {
+    // Once at least half the slots are empty: the walk is paid for by the deletes that emptied them.
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->worldIndex_ = static_cast<int>(i);
+    emptySlots_ = 0;
 }
 
 void World::DestroySceneObjects() {

@@ -6,6 +6,7 @@
 #include <box2d/b2_polygon_shape.h>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,6 +44,8 @@ b2Filter FilterOf(const Collider2D& collider, const Rigidbody2D* body) {
 template <class T>
 void PhysicsWorld::Unlist(std::vector<T*>& list, T& item, int T::*index) {
     auto at = static_cast<std::size_t>(item.*index);
+    // A stale position would move another item's pointer over this one's slot.
+    ENG_ASSERT(at < list.size() && list[at] == &item);
     T* last = list.back();
     list[at] = last;
     last->*index = item.*index;

@@ -1,5 +1,7 @@
 #include "engine/resources/SceneManager.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -32,7 +34,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
-    return Activate(name);
+    if (!Application::Current().inFrame()) return Activate(name);
+    if (!Resources::FindFile(ScenePath(name), {".json"})) {
+        Log::Error("scene \"" + name + "\" not found");
+        return false;
+    }
+    Get().pendingLoad_ = name;
+    return true;
 }
 
 const std::string& SceneManager::ActiveSceneName() {
@@ -66,6 +74,7 @@ bool SceneManager::Activate(const std::string& name) {
 }
 
 void SceneManager::EndFrame() {
+    if (!pendingLoad_.empty()) Activate(std::exchange(pendingLoad_, {}));
     // One stage per frame: read, then prepared (0.9), then activation once allowed.
     for (std::size_t i = 0; i < operations_.size(); ++i) {
         auto op = operations_[i];

@@ -31,6 +31,11 @@ class SceneManager : public Module {
   public:
     // Null (and an error log) when the scene file does not exist.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Outside a frame the scene is active when this returns. Asked for while a frame runs (from a
+    // hook, a delayed call, a routine, a handler), it becomes active at the end of that frame,
+    // after the deferred destroys, so no hook finds its own object gone under it; a later ask in
+    // the same frame replaces an earlier one. False (and an error log) when the scene file does
+    // not exist.
     static bool LoadScene(const std::string& name);
     static const std::string& ActiveSceneName();
 
@@ -41,6 +46,7 @@ class SceneManager : public Module {
     static bool Activate(const std::string& name);
 
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
+    std::string pendingLoad_;  // asked for during the running frame
     std::string active_;
 };
 

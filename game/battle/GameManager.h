@@ -24,7 +24,9 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
     static FightState GetFightState() { return fightState; }
     static void SetFightState(FightState value);
 
-    // The process-wide host of the skills' step routines; made again if it was destroyed.
+    // The process-wide host of the skills' step routines; made again if it was destroyed. A skill
+    // starts its routine with RoutineHost().StartRoutine(routine, *this), so the routine ends
+    // with the skill object rather than running on into it.
     static eng::Behaviour& RoutineHost();
 
     float GameTime() const { return gameTime; }

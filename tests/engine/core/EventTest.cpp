@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
@@ -59,4 +62,42 @@ TEST(Event, HandlerOnADestroyedComponentIsSkipped) {
     app.StepFrames(1);
     ev(2);
     EXPECT_EQ(hits, 1);
+}
+
+TEST(Event, AFailingHandlerIsLoggedWithItsObjectsNameAndTheOthersStillRun) {
+    eng::testing::TestApp app;
+    eng::testing::LogCapture capture;
+    struct Failing : eng::Behaviour {
+        void On(int) { throw std::runtime_error("boom"); }
+    };
+    eng::Event<int> ev;
+    ev.Add(eng::GameObject::Create("Turret")->AddComponent<Failing>(), &Failing::On);
+    int after = 0;
+    ev.Add([&](int) { ++after; });
+    ev(1);
+    EXPECT_TRUE(capture.Contains("exception in event handler on \"Turret\": boom"));
+    EXPECT_EQ(after, 1);
+}
+
+// Each raise, nested or not, calls the handlers present when it began, whatever changes meanwhile.
+TEST(Event, NestedRaisesEachCallTheHandlersPresentWhenTheyBegan) {
+    eng::Event<int> ev;
+    std::vector<std::string> calls;
+    auto note = [&](const char* who, int v) { calls.push_back(who + std::to_string(v)); };
+    eng::EventToken second;
+    ev.Add([&](int v) {
+        note("a", v);
+        if (v == 1) ev(2);
+        if (v == 2) {
+            ev.Remove(second);
+            ev.Add([&](int w) { note("d", w); });
+        }
+    });
+    second = ev.Add([&](int v) { note("b", v); });
+    ev.Add([&](int v) { note("c", v); });
+    ev(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b2", "c2", "b1", "c1"}));
+    calls.clear();
+    ev(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a3", "c3", "d3"}));
 }

@@ -2,6 +2,8 @@
 
 #include "Recorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Template.h"
 #include "engine/testing/TestApp.h"
 
 using eng::GameObject;
@@ -16,6 +18,34 @@ Log Only(const Log& log, const std::string& hook) {
     }
     return out;
 }
+
+Log* g_notes = nullptr;
+void NoteHook(std::string what) {
+    g_notes->push_back(std::move(what));
+}
+
+struct StartOnly : eng::Component {
+    void Start() override { NoteHook("StartOnly:Start"); }
+};
+struct FixedOnly : eng::Behaviour {
+    void FixedUpdate(float) override { NoteHook("FixedOnly:FixedUpdate"); }
+};
+struct LateOnly : eng::Component {
+    void LateUpdate(float) override { NoteHook("LateOnly:LateUpdate"); }
+};
+struct FocusOnly : eng::Behaviour {
+    void OnApplicationFocus(bool) override { NoteHook("FocusOnly:OnApplicationFocus"); }
+};
+struct UpdateBase : eng::Behaviour {
+    std::string label = "UpdateBase";
+    void Update(float) override { NoteHook(label + ":Update"); }
+};
+struct InheritsUpdate : UpdateBase {
+    InheritsUpdate() { label = "InheritsUpdate"; }
+};
+struct MadeByName : eng::Behaviour {
+    void Update(float) override { NoteHook("MadeByName:Update"); }
+};
 
 }  // namespace
 
@@ -159,4 +189,28 @@ TEST(Lifecycle, DisablingOthersDuringAnUpdatePassSkipsThemAtOnce) {
     app.StepFrames(2);  // back on the next frame, off again the one after
     EXPECT_EQ(Only(log, "OnEnable").size(), 2u);
     EXPECT_EQ(Only(log, "OnDisable").size(), 2u);
+}
+
+// A pass calls the components whose class overrides its hook (itself or through a base), whether
+// they were added in code or made by name from a template.
+TEST(Lifecycle, EachPassReachesTheComponentsThatOverrideItsHook) {
+    Log notes;
+    g_notes = &notes;
+    {
+        eng::testing::TestApp app;
+        eng::ComponentRegistry::Register<MadeByName>("MadeByName");
+        GameObject* o = GameObject::Create("O");
+        o->AddComponent<StartOnly>();
+        o->AddComponent<FixedOnly>();
+        o->AddComponent<LateOnly>();
+        o->AddComponent<FocusOnly>();
+        o->AddComponent<InheritsUpdate>();
+        eng::Instantiate(
+            eng::Template("Prefabs/Named", {{"name", "N"}, {"components", {{{"type", "MadeByName"}}}}}));
+        app.StepFrames(1, 0.02f);
+        app.app().SetFocus(false);
+    }
+    g_notes = nullptr;
+    EXPECT_EQ(notes, (Log{"StartOnly:Start", "FixedOnly:FixedUpdate", "InheritsUpdate:Update",
+                          "MadeByName:Update", "LateOnly:LateUpdate", "FocusOnly:OnApplicationFocus"}));
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/SceneManager.h"
 #include "engine/testing/TestApp.h"
@@ -22,6 +25,28 @@ struct TestProbe : eng::Behaviour {
     void Awake() override {
         g_awakened.push_back(label);
         if (keep) eng::DontDestroyOnLoad(&gameObject());
+    }
+};
+
+// Notes where it is when asked: its object's name and the active scene.
+struct SceneNoter : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Note() { log->push_back(gameObject().name() + " in " + eng::SceneManager::ActiveSceneName()); }
+};
+
+struct SceneLoader : SceneNoter {
+    bool loadOnUpdate = false;
+    void Load() {
+        eng::SceneManager::LoadScene("Second");
+        Note();  // still this object, in the old scene
+    }
+    void Update(float) override {
+        if (std::exchange(loadOnUpdate, false)) Load();
+    }
+    void LateUpdate(float) override { Note(); }
+    eng::Routine LoadNextFrame() {
+        co_await eng::NextFrame();
+        Load();
     }
 };
 
@@ -76,4 +101,43 @@ TEST(Scenes, MissingSceneOrUnknownComponentIsLogged) {
     eng::testing::LogCapture capture;
     EXPECT_EQ(eng::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_TRUE(capture.Contains("scene \"Nowhere\" not found"));
+}
+
+// Asked for while a frame runs, a scene change comes at the end of that frame: the hook that asked
+// returns first, and the old scene's objects finish the frame, delayed calls due in it included.
+TEST(Scenes, LoadSceneDuringAFrameTakesEffectAtItsEnd) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* from;
+        void (*ask)(SceneLoader&);
+        Log log;
+    };
+    const Case cases[] = {
+        {"Update",
+         [](SceneLoader& l) { l.loadOnUpdate = true; },
+         {"Loader in First", "Bystander in First", "Loader in First"}},
+        {"delayed call",
+         [](SceneLoader& l) { l.Invoke(&SceneLoader::Load, 0.001f); },
+         {"Loader in First", "Bystander in First", "Loader in First"}},
+        {"routine",
+         [](SceneLoader& l) { l.StartRoutine(l.LoadNextFrame()); },
+         {"Bystander in First", "Loader in First", "Loader in First"}},
+    };
+    eng::ComponentRegistry::Register<TestProbe>("TestProbe");
+    for (const Case& c : cases) {
+        Log log;
+        eng::testing::TestApp app(NS_TEST_FIXTURES "/core");
+        ASSERT_TRUE(eng::SceneManager::LoadScene("First"));  // outside a frame: at once
+        auto* loader = eng::GameObject::Create("Loader")->AddComponent<SceneLoader>();
+        auto* bystander = eng::GameObject::Create("Bystander")->AddComponent<SceneNoter>();
+        loader->log = bystander->log = &log;
+        app.StepFrames(1);
+        log.clear();
+        c.ask(*loader);
+        bystander->Invoke(&SceneNoter::Note, 0.002f);
+        app.StepFrames(1);
+        EXPECT_EQ(log, c.log) << c.from;
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Second") << c.from;
+        EXPECT_EQ(RootNames(app.app().world()), (std::vector<std::string>{"Keeper", "Hud"})) << c.from;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/testing/TestApp.h"
@@ -11,7 +13,9 @@ namespace {
 struct Ticker : eng::Behaviour {
     int ticks = 0;
     std::vector<std::string> steps;
+    std::function<void()> onRun;
     void Tick() { ++ticks; }
+    void Run() { onRun(); }
     void CancelSelf() {
         ++ticks;
         CancelInvoke(&Ticker::Tick);
@@ -64,6 +68,35 @@ TEST(DelayedCalls, CancelStopsPendingCallsOfThatMethodOnly) {
     EXPECT_EQ(t->ticks, 1);
 }
 
+TEST(DelayedCalls, ACallCancelledByAnEarlierOneDueTheSameFrameNeverRuns) {
+    struct Case {
+        const char* how;
+        bool sameObject;
+        void (*cancel)(Ticker&);
+    };
+    const Case cases[] = {
+        {"its method, same object", true, [](Ticker& t) { t.CancelInvoke(&Ticker::Tick); }},
+        {"every call, same object", true, [](Ticker& t) { t.CancelInvoke(); }},
+        {"its method, other object", false, [](Ticker& t) { t.CancelInvoke(&Ticker::Tick); }},
+    };
+    for (const Case& c : cases) {
+        eng::testing::TestApp app;
+        auto* a = GameObject::Create("A")->AddComponent<Ticker>();
+        Ticker* b = c.sameObject ? a : GameObject::Create("B")->AddComponent<Ticker>();
+        bool pendingInside = false;
+        a->onRun = [&] {
+            pendingInside = b->IsInvoking(&Ticker::Tick);
+            c.cancel(*b);
+        };
+        a->Invoke(&Ticker::Run, 0.001f);
+        b->Invoke(&Ticker::Tick, 0.002f);  // due in the same frame, after the cancelling call
+        app.StepFrames(1);
+        EXPECT_TRUE(pendingInside) << c.how;
+        EXPECT_EQ(b->ticks, 0) << c.how;
+        EXPECT_FALSE(b->IsInvoking()) << c.how;
+    }
+}
+
 TEST(DelayedCalls, DestroyedOwnerNeverRunsItsCalls) {
     eng::testing::TestApp app;
     auto* t = GameObject::Create("T")->AddComponent<Ticker>();
@@ -103,16 +136,19 @@ TEST(Routines, StopWithTheirHost) {
     for (const Case& c : cases) {
         eng::testing::TestApp app;
         auto* t = GameObject::Create("T")->AddComponent<Ticker>();
+        auto* other = GameObject::Create("Other")->AddComponent<Ticker>();
         eng::RoutineHandle h = t->StartRoutine(t->Forever());
+        other->StartRoutine(other->Forever());
         app.StepSeconds(0.25f);
         eng::Weak<Ticker> weak(t);
-        std::size_t before = t->steps.size();
+        std::size_t before = t->steps.size(), otherBefore = other->steps.size();
         c.stop(*t, h);
         app.StepSeconds(0.5f);
         if (weak) {
             EXPECT_EQ(t->steps.size(), before) << c.how;
         }
-        EXPECT_EQ(app.app().scheduler().RoutineCount(), 0u) << c.how;
+        EXPECT_GT(other->steps.size(), otherBefore) << c.how;  // another host's routine goes on
+        EXPECT_EQ(app.app().scheduler().RoutineCount(), 1u) << c.how;
     }
 }
 
@@ -134,4 +170,30 @@ TEST(Routines, ARoutineMayStopItself) {
     app.StepFrames(5);
     EXPECT_EQ(s->runs, 2);
     EXPECT_EQ(app.app().scheduler().RoutineCount(), 0u);
+}
+
+// A shared host runs routines of objects that come and go; each ends with its owner.
+TEST(Routines, ARoutineOnAnotherHostEndsWithItsOwner) {
+    struct Case {
+        const char* how;
+        void (*end)(GameObject& owner);
+    };
+    const Case cases[] = {
+        {"owner destroyed", [](GameObject& o) { eng::Destroy(&o); }},
+        {"owner's parent destroyed",
+         [](GameObject& o) { eng::Destroy(&o.transform().parent()->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        eng::testing::TestApp app;
+        auto* host = GameObject::Create("Host")->AddComponent<Ticker>();
+        GameObject* parent = GameObject::Create("Parent");
+        auto* owner = GameObject::Create("Skill", &parent->transform())->AddComponent<Ticker>();
+        host->StartRoutine(owner->Forever(), *owner);
+        app.StepSeconds(0.25f);
+        EXPECT_GE(owner->steps.size(), 3u) << c.how;  // it runs while its owner lives
+        c.end(owner->gameObject());
+        app.StepSeconds(0.5f);  // a resume into the freed owner would stop the sanitizer build
+        EXPECT_EQ(app.app().scheduler().RoutineCount(), 0u) << c.how;
+        EXPECT_TRUE(host->isActiveAndEnabled()) << c.how;
+    }
 }

@@ -234,6 +234,25 @@ TEST_F(PoolTest, CallsRoutinesAndTweensOfAnEarlierUseNeverReachTheNextOne) {
     EXPECT_EQ(Probe(shot).fired, 1);
 }
 
+TEST_F(PoolTest, DespawnFromADelayedCallStopsTheInstanceCallsDueThatFrame) {
+    struct Hunter : eng::Behaviour {
+        Pool* pool = nullptr;
+        GameObject* prey = nullptr;
+        void Catch() { pool->Despawn(prey); }
+    };
+    Pool& pool = PoolManager::Pools("Monster");
+    pool.CreateSubPool(MakeTemplate("Prefabs/Monster/Bat"), {});
+    GameObject* bat = pool.Spawn("Bat");
+    auto* hunter = GameObject::Create("Hunter")->AddComponent<Hunter>();
+    hunter->pool = &pool;
+    hunter->prey = bat;
+    hunter->Invoke(&Hunter::Catch, 0.001f);
+    Probe(bat).Invoke(&PoolProbe::Fire, 0.002f);  // due in the same frame, after the despawn
+    app.StepFrames(1);
+    EXPECT_FALSE(pool.IsSpawned(bat));
+    EXPECT_EQ(Probe(bat).fired, 0);
+}
+
 TEST_F(PoolTest, DespawnAllReturnsEverySpawnedInstanceLastFirst) {
     Pool& pool = PoolManager::Pools("Monster");
     pool.CreateSubPool(MakeTemplate("Prefabs/Monster/Bat"), {});
