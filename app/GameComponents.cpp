@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleComponents.h"
 #include "game/combat/CombatComponents.h"
+#include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/audio/AudioComponents.h"
 #include "game/foundation/input/InputComponents.h"
 #include "game/foundation/loading/LoadingComponents.h"
@@ -20,4 +21,5 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();
+    RegisterSkillComponents();
 }

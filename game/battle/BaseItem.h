@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/BaseGameObject.h"
 #include "game/battle/ItemType.h"
+#include "game/combat/BaseGameObject.h"
 
 // Stand-in until the pickups are built: the pooled pickup on the ground with only what the pickup
 // motion and the hit box use. Taking it hands it back to the drop manager.

@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/battle/BaseGameObject.h"
 #include "game/battle/GameState.h"
+#include "game/combat/BaseGameObject.h"
 #include "game/foundation/util/SceneSingleton.h"
 
 class SkillController;

@@ -10,5 +10,5 @@ void EquipManager::Init() {}
 void EquipManager::UpdateEquipAttrSkillData() {}
 
 std::string EquipManager::WeaponPrefabPath() const {
-    return {};
+    return "Prefabs/Weapon/Broadsword";
 }

@@ -13,6 +13,7 @@ class EquipManager {
     void Init();
     // Will refresh the attribute and skill numbers the worn pieces give.
     void UpdateEquipAttrSkillData();
-    // The template path of the worn weapon; empty while the equipment rows do not exist.
+    // The template path of the worn weapon: the broadsword, the weapon worn when nothing is,
+    // while the equipment rows do not exist.
     std::string WeaponPrefabPath() const;
 };

@@ -50,6 +50,7 @@ constexpr const char* kLevels = R"([{"Id": 1, "MapId": 1, "GameLevelMonster": ""
 class Actors : public BattleScene {
   protected:
     Actors() {
+        WithoutSwordWaves();
         Replace<ConfigMonster>(kMonsters);
         Replace<ConfigGameLevelMonster>(kWaves);
         Replace<ConfigGameLevel>(kLevels);
@@ -220,8 +221,8 @@ TEST_F(Actors, TheJoystickMovesBeyondItsDeadZoneAndTurnsTheCharacter) {
 
 TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSteering) {
     PlayerInfo& profile = PlayerInfo::Instance();
-    SkillManager::Instance().SetSkillDataNum(SkillType::RecoveryLifeRate, 0.1f);
-    SkillManager::Instance().onSkillChanged(SkillType::RecoveryLifeRate, 0.1f);
+    SkillManager& book = SkillManager::Instance();
+    book.AddSkillData(20051, SkillType::RecoveryLifeRate, 1, "0.1", false);
     profile.SetCurrentLife(50);
     app.StepSeconds(4.9f);
     EXPECT_EQ(profile.CurrentLife(), 50);
@@ -229,8 +230,8 @@ TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSte
     EXPECT_EQ(profile.CurrentLife(), 60);
     EXPECT_EQ(TipsManager::Instance()->TipsList().back()->tipType, TipType::Life);
 
-    SkillManager::Instance().SetSkillDataNum(SkillType::RecoveryLifeRate, 0);
-    SkillManager::Instance().SetSkillDataNum(SkillType::EquipMoveRecoveryLifeRate, 0.05f);
+    book.RemoveSkillData(SkillType::RecoveryLifeRate);
+    book.AddSkillData(40111, SkillType::EquipMoveRecoveryLifeRate, 1, "0.05", true);
     Hero().UpdateCharacterAttr();
     Steer({1, 0});
     app.StepSeconds(2);

@@ -18,6 +18,7 @@
 #include "game/foundation/config/ConfigGameLevelMonster.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
+#include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
 
@@ -47,8 +48,14 @@ BattleScene::~BattleScene() {
     ConfigGameLevelMonster::Init();
     ConfigMonster::Init();
     ConfigMonsterRes::Init();
+    ConfigSkill::Init();
     GameManager::gameState = GameState::Idle;
     std::filesystem::remove_all(dataDir);
+}
+
+void BattleScene::WithoutSwordWaves() {
+    Replace<ConfigSkill>(
+        R"([{"Id": 3500, "Name": "Sword", "SkillType": 3500, "Num": "1", "Duration": 1, "CDTime": 1}])");
 }
 
 void BattleScene::StartLevel(int level) {

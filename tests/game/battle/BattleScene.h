@@ -26,6 +26,8 @@ class BattleScene : public ::testing::Test {
     void Steps(int n);
     void StepSeconds(float seconds);
     Character& Hero() const;
+    // The character's weapon skill plays but fires nothing, for tests of the battle without it.
+    static void WithoutSwordWaves();
     // Replaces a table's rows for this test (the shipped ones come back afterwards).
     template <class Table>
     static void Replace(const char* json) {

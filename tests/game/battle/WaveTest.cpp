@@ -74,6 +74,7 @@ constexpr const char* kMaps = R"([
 class Waves : public BattleScene {
   protected:
     Waves() {
+        WithoutSwordWaves();
         Replace<ConfigMonster>(kMonsters);
         Replace<ConfigGameLevelMonster>(kWaves);
         Replace<ConfigGameLevel>(kLevels);
