@@ -2,8 +2,6 @@
 // shipped main scene and templates.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/PoolManager.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/BaseTip.h"
 #include "game/battle/Character.h"
@@ -57,31 +53,6 @@ class Actors : public BattleScene {
         StartLevel(1);
     }
 
-    Monster* Spawn(Vec2 at, int row = 1, int wave = 1, const char* path = "Prefabs/Monster/Slime01") {
-        eng::GameObject* object =
-            eng::PoolManager::Pools("Monster").Spawn(eng::Resources::Load<eng::Template>(path));
-        object->transform().SetPosition({at.x, at.y, 0});
-        auto* monster = object->GetComponent<Monster>();
-        monster->Init(*ConfigMonster::GetByKey(row), *ConfigGameLevelMonster::GetByKey(wave));
-        monsters->MonsterList.emplace_back(monster);
-        return monster;
-    }
-    BaseItem* Drop(Vec2 at, ItemType type = ItemType::SkillEnergyItem) {
-        static const auto pickup = [] {
-            std::ifstream file(NS_TEST_FIXTURES "/battle/Pickup.json");
-            return std::make_shared<eng::Template>("Pickup", nlohmann::json::parse(file));
-        }();
-        eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(pickup);
-        object->transform().SetPosition({at.x, at.y, 0});
-        auto* item = object->GetComponent<BaseItem>();
-        item->itemType = type;
-        ItemManager::Instance()->DropItemList.emplace_back(item);
-        return item;
-    }
-    void Steer(Vec2 v) {
-        input->inputMove = true;
-        input->UpdateInputDirection(v);
-    }
     int Life() const { return PlayerInfo::Instance().CurrentLife(); }
     static bool Listed(const std::vector<eng::Weak<BaseItem>>& list, const BaseItem* item) {
         return std::find(list.begin(), list.end(), item) != list.end();

@@ -2,22 +2,34 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/GameComponents.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
+#include "engine/resources/Template.h"
 #include "engine/system/Files.h"
+#include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/ItemManager.h"
+#include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
 #include "game/combat/SkillManager.h"
+#include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
+#include "game/foundation/config/ConfigProjectile.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
@@ -49,6 +61,8 @@ BattleScene::~BattleScene() {
     ConfigMonster::Init();
     ConfigMonsterRes::Init();
     ConfigSkill::Init();
+    ConfigProjectile::Init();
+    ConfigCharacter::Init();
     GameManager::gameState = GameState::Idle;
     std::filesystem::remove_all(dataDir);
 }
@@ -74,4 +88,32 @@ void BattleScene::StepSeconds(float seconds) {
 
 Character& BattleScene::Hero() const {
     return *PlayerManager::Instance().character.Get();
+}
+
+Monster* BattleScene::Spawn(eng::Vec2 at, int row, int wave, const char* path) {
+    eng::GameObject* object =
+        eng::PoolManager::Pools(MonsterManager::poolName).Spawn(eng::Resources::Load<eng::Template>(path));
+    object->transform().SetPosition({at.x, at.y, 0});
+    auto* monster = object->GetComponent<Monster>();
+    monster->Init(*ConfigMonster::GetByKey(row), *ConfigGameLevelMonster::GetByKey(wave));
+    monsters->MonsterList.emplace_back(monster);
+    return monster;
+}
+
+void BattleScene::Steer(eng::Vec2 v) {
+    input->inputMove = true;
+    input->UpdateInputDirection(v);
+}
+
+BaseItem* BattleScene::Drop(eng::Vec2 at, ItemType type) {
+    static const auto pickup = [] {
+        std::ifstream file(NS_TEST_FIXTURES "/battle/Pickup.json");
+        return std::make_shared<eng::Template>("Pickup", nlohmann::json::parse(file));
+    }();
+    eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(pickup);
+    object->transform().SetPosition({at.x, at.y, 0});
+    auto* item = object->GetComponent<BaseItem>();
+    item->itemType = type;
+    ItemManager::Instance()->DropItemList.emplace_back(item);
+    return item;
 }
