@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "game/battle/BattleComponents.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/combat/CombatComponents.h"
 #include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/audio/AudioComponents.h"
@@ -21,5 +22,6 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();
+    RegisterBattleScreenComponents();
     RegisterSkillComponents();
 }
