@@ -228,6 +228,7 @@ TEST_F(Actors, DeathWaitsASecondForTheReviveDecisionAndReviveRestoresLife) {
     app.StepSeconds(0.2f);
     ASSERT_FALSE(UIManager::Instance()->DialogQueue().empty());
     EXPECT_EQ(UIManager::Instance()->DialogQueue().front().UIId, UIID::ReviveDialog);
+    UIManager::Instance()->CloseUI(UIID::ReviveDialog);  // answered, as its buttons close it first
 
     Monster* near = Spawn({2, 0});
     Monster* far = Spawn({8, 0});
