@@ -8,7 +8,6 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/screens/SkillItem.h"
 #include "game/combat/BigSkillType.h"
-#include "game/combat/SkillManager.h"
 #include "game/foundation/localization/Localization.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/profile/PlayerInfo.h"
@@ -21,13 +20,8 @@ void PauseUI::ReadFields(const eng::Fields& fields) {
 }
 
 void PauseUI::UpdateUI() {
-    const SkillManager& book = SkillManager::Instance();
-    std::vector<const ConfigSkill*> actives;
-    if (const ConfigSkill* weapon = book.WeaponSkillConfig()) actives.push_back(weapon);
-    for (const ConfigSkill* row : book.GetPlayerSkillConfig(BigSkillType::PlayerActiveSkill))
-        actives.push_back(row);
-    FillRow(activeSkillItems, activeSkillRoot, actives);
-    FillRow(passiveSkillItems, passiveSkillRoot, book.GetPlayerSkillConfig(BigSkillType::PlayerPassiveSkill));
+    FillRow(activeSkillItems, activeSkillRoot, SkillItem::OwnedRows(BigSkillType::PlayerActiveSkill));
+    FillRow(passiveSkillItems, passiveSkillRoot, SkillItem::OwnedRows(BigSkillType::PlayerPassiveSkill));
     PlayerInfo::Instance().SaveData();
 }
 

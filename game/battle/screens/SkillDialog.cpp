@@ -69,18 +69,13 @@ void SkillDialog::InitSkills() {
 }
 
 void SkillDialog::InitActiveSkill() {
-    const SkillManager& book = SkillManager::Instance();
-    std::vector<const ConfigSkill*> rows;
-    if (const ConfigSkill* weapon = book.WeaponSkillConfig()) rows.push_back(weapon);
-    for (const ConfigSkill* row : book.GetPlayerSkillConfig(BigSkillType::PlayerActiveSkill))
-        rows.push_back(row);
+    const std::vector<const ConfigSkill*> rows = SkillItem::OwnedRows(BigSkillType::PlayerActiveSkill);
     activeSkillNum = static_cast<int>(rows.size());
     ShowIcons(activeSkillImgList, rows);
 }
 
 void SkillDialog::InitPassiveSkill() {
-    const std::vector<const ConfigSkill*> rows =
-        SkillManager::Instance().GetPlayerSkillConfig(BigSkillType::PlayerPassiveSkill);
+    const std::vector<const ConfigSkill*> rows = SkillItem::OwnedRows(BigSkillType::PlayerPassiveSkill);
     passiveSkillNum = static_cast<int>(rows.size());
     ShowIcons(passiveSkillImgList, rows);
 }
@@ -143,24 +138,22 @@ void SkillDialog::StudyOffer(const ConfigSkill* row) {
 }
 
 void SkillDialog::OnChangeSkillsVideoBtnClick() {
-    eng::Weak<SkillDialog> self = this;
-    RequestRewardVideo(
-        [self](bool success) {
-            // A result for a choice that is no longer on screen changes nothing.
-            SkillDialog* dialog = self.Get();
-            if (success && dialog && dialog->IsShow()) dialog->InitSkills();
-        },
-        AdsManager::ChangeSkill);
+    WatchVideoFor(&SkillDialog::InitSkills, AdsManager::ChangeSkill);
 }
 
 void SkillDialog::OnGetAllVideoBtnClick() {
+    WatchVideoFor(&SkillDialog::StudyAll, AdsManager::AllSkill);
+}
+
+void SkillDialog::WatchVideoFor(void (SkillDialog::*reward)(), const char* placement) {
     eng::Weak<SkillDialog> self = this;
     RequestRewardVideo(
-        [self](bool success) {
+        [self, reward](bool success) {
+            // A result for a choice that is no longer on screen changes nothing.
             SkillDialog* dialog = self.Get();
-            if (success && dialog && dialog->IsShow()) dialog->StudyAll();
+            if (success && dialog && dialog->IsShow()) (dialog->*reward)();
         },
-        AdsManager::AllSkill);
+        placement);
 }
 
 void SkillDialog::StudyAll() {

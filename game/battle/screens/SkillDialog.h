@@ -52,4 +52,6 @@ class SkillDialog : public BattleDialog {
     // A cell's offer was taken: the row it showed when pressed is learned, then the dialog closes.
     void StudyOffer(const ConfigSkill* row);
     void StudyAll();
+    // The reward runs when a video of the placement was watched to its end.
+    void WatchVideoFor(void (SkillDialog::*reward)(), const char* placement);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/combat/BigSkillType.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/localization/Localization.h"
@@ -15,6 +16,17 @@ void SkillItem::ReadFields(const eng::Fields& fields) {
     fields.Ref("textDesc", textDesc);
     fields.Ref("ImageIcon", ImageIcon);
     fields.Refs("StarIcons", StarIcons);
+}
+
+std::vector<const ConfigSkill*> SkillItem::OwnedRows(BigSkillType group) {
+    const SkillManager& book = SkillManager::Instance();
+    std::vector<const ConfigSkill*> rows;
+    if (group == BigSkillType::PlayerActiveSkill) {
+        if (const ConfigSkill* weapon = book.WeaponSkillConfig()) rows.push_back(weapon);
+    }
+    for (const ConfigSkill* row : book.GetPlayerSkillConfig(group))
+        rows.push_back(row);
+    return rows;
 }
 
 void SkillItem::Init(const ConfigSkill* configSkill, bool isSkillDialog) {

@@ -10,6 +10,7 @@ class Image;
 class Text;
 }  // namespace eng
 struct ConfigSkill;
+enum class BigSkillType : int;
 
 // One skill shown in a cell: an offer of the level-up dialog, or an owned skill on the pause
 // screen. Its stars count the levels: an offer shows the level it would reach (that star
@@ -27,6 +28,10 @@ class SkillItem : public eng::Behaviour {
 
     // Raised by the cell's button with the row the cell showed when it was pressed.
     eng::Event<const ConfigSkill*> onStudySkill;
+
+    // The owned skills a list of the group shows, in the book's order; the active list starts with
+    // the weapon.
+    static std::vector<const ConfigSkill*> OwnedRows(BigSkillType group);
 
     void Init(const ConfigSkill* configSkill, bool isSkillDialog);
     // The player took this cell's offer.
