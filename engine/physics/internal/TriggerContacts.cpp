@@ -7,6 +7,21 @@
 
 namespace eng {
 
+namespace {
+
+// Shapes whose own boxes lie further apart than this (in Box2D's metres) cannot touch. It is
+// far above float noise, so the cheap test never overrules Box2D's shape test, which counts
+// shapes within a hair of each other as touching; it only spares that test the pairs that the
+// fattened boxes bring together but are plainly apart.
+constexpr float kBoxMargin = 0.001f;
+
+bool BoxesMayTouch(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - kBoxMargin <= b.upperBound.x && b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
+           a.lowerBound.y - kBoxMargin <= b.upperBound.y && b.lowerBound.y - kBoxMargin <= a.upperBound.y;
+}
+
+}  // namespace
+
 std::vector<int>& TriggerContacts::PairsOf(int proxy) {
     return broadPhase_[proxy].pairs;
 }
@@ -31,7 +46,8 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
             Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
             continue;
         }
-        bool touching = b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
+        bool touching = BoxesMayTouch(a.aabb, b.aabb) &&
+                        b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
         if (touching != pair.touching) {
             pair.touching = touching;
             if (touching) {
