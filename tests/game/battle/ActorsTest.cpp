@@ -2,8 +2,7 @@
 // shipped main scene and templates.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
@@ -65,16 +65,16 @@ class Actors : public BattleScene {
         monsters->MonsterList.emplace_back(monster);
         return monster;
     }
-    BaseItem* Drop(Vec2 at, ItemType type = ItemType::SkillEnergyItem) {
-        static const auto pickup = [] {
-            std::ifstream file(NS_TEST_FIXTURES "/battle/Pickup.json");
-            return std::make_shared<eng::Template>("Pickup", nlohmann::json::parse(file));
-        }();
-        eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(pickup);
-        object->transform().SetPosition({at.x, at.y, 0});
-        auto* item = object->GetComponent<BaseItem>();
-        item->itemType = type;
-        ItemManager::Instance()->DropItemList.emplace_back(item);
+    // A shipped pickup of the kind lying at `at`: a gem, coins, a crate or an equipment piece.
+    static BaseItem* Drop(Vec2 at, ItemType type = ItemType::SkillEnergyItem) {
+        const std::map<ItemType, int> rows = {{ItemType::SkillEnergyItem, 1},
+                                              {ItemType::CoinItem, 4},
+                                              {ItemType::BoxItem1, 6},
+                                              {ItemType::EquipItem, 21}};
+        const ConfigItem& row = *ConfigItem::GetByKey(rows.at(type));
+        BaseItem* item = ItemManager::Instance()->Spawn(row);
+        item->Init(row);
+        item->transform().SetPosition({at.x, at.y, 0});
         return item;
     }
     void Steer(Vec2 v) {
