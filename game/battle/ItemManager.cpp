@@ -82,11 +82,15 @@ void ItemManager::CreateItem(const std::vector<int>& createItemList,
     int spawned = 0;
     for (std::size_t i = 0; i < createItemRateList.size(); ++i) {
         if (eng::Random::Range(0.0f, 1.0f) > createItemRateList[i]) continue;
-        const int itemId = i < createItemList.size() ? createItemList[i] : 0;
-        const ConfigItem* row = ConfigItem::GetByKey(itemId);
+        if (i >= createItemList.size()) {
+            Log::Warning("drop slot " + NumberText::Integer(static_cast<int>(i)) +
+                         " has a rate but no item id");
+            continue;
+        }
+        const ConfigItem* row = ConfigItem::GetByKey(createItemList[i]);
         if (!row) {
             Log::Warning("drop slot " + NumberText::Integer(static_cast<int>(i)) +
-                         " has no item row:" + NumberText::Integer(itemId));
+                         " names an item without a row:" + NumberText::Integer(createItemList[i]));
             continue;
         }
         const auto type = static_cast<ItemType>(row->ItemType);

@@ -16,6 +16,7 @@
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
 #include "game/foundation/input/InputManager.h"
@@ -45,6 +46,7 @@ BattleScene::~BattleScene() {
     SkillManager::Instance().ResetSkillData();
     ConfigGameLevel::Init();
     ConfigGameLevelMonster::Init();
+    ConfigItem::Init();
     ConfigMonster::Init();
     ConfigMonsterRes::Init();
     GameManager::gameState = GameState::Idle;
