@@ -120,7 +120,7 @@ TEST_F(Pickups, EachKindTakesItsEffectOnceAndGoesBackToThePool) {
              ASSERT_NE(LastTip(), nullptr);
              EXPECT_EQ(LastTip()->tipType, TipType::Life);
              EXPECT_EQ(LastTip()->Args, "18");
-             SkillManager::Instance().SetSkillDataNum(SkillType::EquipLifeItemRate, 0);
+             SkillManager::Instance().RemoveSkillData(SkillType::EquipLifeItemRate);
              profile.playerUpgradeAttrData.clear();
          }},
         {"bomb", ConfigItem::GetByKey(14), {}, [] {}, [](const BaseItem&) {}},
@@ -183,6 +183,19 @@ TEST_F(Pickups, EachKindTakesItsEffectOnceAndGoesBackToThePool) {
             c.check(*item);
         }
     }
+}
+
+// A run closed after picking them up is resumed from the save file with its list.
+TEST_F(Pickups, PickedUpEquipmentAndFragmentsAreReadBackFromTheSaveFile) {
+    Lay(21, {3, 3})->Pickup();
+    Lay(1003, {3, 3})->Pickup();
+    GameLevelManager::Instance().PickUpItemData.clear();
+
+    PlayerInfo::Instance().LoadData();
+
+    EXPECT_EQ(PickedUp(), (Cells{{21, 1}, {1003, 1}}));
+    for (const ItemCellData& cell : GameLevelManager::Instance().PickUpItemData)
+        EXPECT_EQ(cell.Config, ConfigItem::GetByKey(cell.Id));
 }
 
 // The box goes back to the pool at once, and a pool return cancels what is scheduled on the box:
