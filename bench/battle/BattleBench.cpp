@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +30,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
 #include "game/foundation/config/ConfigTable.h"
@@ -80,16 +79,12 @@ void PlaceMonsters() {
 }
 
 void PlacePickups() {
-    // The pickups are the drops' to come; a gem of the pickup base stands in for them.
-    const auto gem = std::make_shared<eng::Template>(
-        "Gem", nlohmann::json::parse(R"({"name": "Gem", "layer": 9, "components": [
-            {"type": "CircleCollider2D", "isTrigger": true, "radius": 0.15},
-            {"type": "BaseItem", "itemType": 1}]})"));
+    const ConfigItem& gem = *ConfigItem::GetByKey(ItemManager::kStartEnergyItemId);
     for (int i = 0; i < kPickups; ++i) {
-        eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(gem);
+        BaseItem* item = ItemManager::Instance()->Spawn(gem);
+        item->Init(gem);
         const eng::Vec2 p = InRing(8, 13);
-        object->transform().SetPosition({p.x, p.y, 0});
-        ItemManager::Instance()->DropItemList.emplace_back(object->GetComponent<BaseItem>());
+        item->transform().SetPosition({p.x, p.y, 0});
     }
 }
 

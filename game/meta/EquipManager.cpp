@@ -12,3 +12,7 @@ void EquipManager::UpdateEquipAttrSkillData() {}
 std::string EquipManager::WeaponPrefabPath() const {
     return "Prefabs/Weapon/Broadsword";
 }
+
+std::optional<EquipManager::PieceLook> EquipManager::EquipPieceLook(int /*equipId*/) const {
+    return std::nullopt;
+}

@@ -22,6 +22,7 @@
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,7 @@
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
 #include "game/foundation/config/ConfigProjectile.h"
@@ -58,6 +60,7 @@ BattleScene::~BattleScene() {
     SkillManager::Instance().ResetSkillData();
     ConfigGameLevel::Init();
     ConfigGameLevelMonster::Init();
+    ConfigItem::Init();
     ConfigMonster::Init();
     ConfigMonsterRes::Init();
     ConfigSkill::Init();
@@ -106,14 +109,14 @@ void BattleScene::Steer(eng::Vec2 v) {
 }
 
 BaseItem* BattleScene::Drop(eng::Vec2 at, ItemType type) {
-    static const auto pickup = [] {
-        std::ifstream file(NS_TEST_FIXTURES "/battle/Pickup.json");
-        return std::make_shared<eng::Template>("Pickup", nlohmann::json::parse(file));
-    }();
-    eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(pickup);
-    object->transform().SetPosition({at.x, at.y, 0});
-    auto* item = object->GetComponent<BaseItem>();
-    item->itemType = type;
-    ItemManager::Instance()->DropItemList.emplace_back(item);
+    // A shipped pickup of the kind: a gem, coins, a crate or an equipment piece.
+    static const std::map<ItemType, int> rows = {{ItemType::SkillEnergyItem, 1},
+                                                 {ItemType::CoinItem, 4},
+                                                 {ItemType::BoxItem1, 6},
+                                                 {ItemType::EquipItem, 21}};
+    const ConfigItem& row = *ConfigItem::GetByKey(rows.at(type));
+    BaseItem* item = ItemManager::Instance()->Spawn(row);
+    item->Init(row);
+    item->transform().SetPosition({at.x, at.y, 0});
     return item;
 }

@@ -9,7 +9,7 @@
 #include "game/foundation/config/ConfigTable.h"
 
 #include "engine/core/Math.h"
-#include "game/battle/ItemType.h"
+#include "game/foundation/profile/ItemType.h"
 
 class BaseItem;
 class Character;
