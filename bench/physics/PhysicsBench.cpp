@@ -1,7 +1,10 @@
-// Trigger colliders on kinematic bodies, moved by code every step among static boxes: the
-// engine's step (sync by transform stamps, contacts, buffered delivery to both sides) against a
-// bare Box2D world that gets the same bodies and the same moves, once stepped in full and once
-// only finding contacts (a step of no time), which is all the engine asks of Box2D here.
+// Trigger colliders on kinematic bodies, moved by code every step among static boxes, on a layer
+// that ignores itself: the engine's step (sync by transform stamps, contacts, buffered delivery
+// to both sides) against a bare Box2D world that gets the same bodies and the same moves and
+// finds the same contacts, once stepped in full and once only finding contacts (a step of no
+// time). The movers either roam the whole arena or crowd a small square, where every one of them
+// overlaps dozens of others that it may not touch: Box2D's broad phase finds all those pairs
+// before its filter drops them, the engine's never looks for them.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -23,7 +26,7 @@
 namespace {
 
 constexpr int kStatics = 200;
-constexpr float kArena = 60.0f;  // movers bounce inside [0, kArena] on both axes
+constexpr float kArena = 60.0f;  // the statics fill it
 constexpr float kMoverRadius = 0.3f;
 constexpr float kStaticHalf = 0.5f;
 constexpr int kMoverLayer = 8;
@@ -31,22 +34,26 @@ constexpr int kStaticLayer = 9;
 constexpr float kDt = eng::Time::kFixedDeltaTime;
 
 // The same deterministic paths for both worlds: straight lines at 1 to 5 units a second that
-// bounce off the arena's walls.
+// bounce off the walls of a square of side `spread` in the middle of the arena.
 struct Path {
     eng::Vec2 position, velocity;
+    float low, high;  // the square's walls, on both axes
 };
 
-std::vector<Path> MakePaths(int count) {
+std::vector<Path> MakePaths(int count, float spread) {
     std::uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
+    float low = 0.5f * (kArena - spread);
     std::vector<Path> paths(static_cast<std::size_t>(count));
     for (Path& p : paths) {
-        p.position = {next() * kArena, next() * kArena};
+        p.position = {low + next() * spread, low + next() * spread};
         float speed = 1.0f + 4.0f * next(), angle = next() * 2.0f * eng::kPi;
         p.velocity = {speed * std::cos(angle), speed * std::sin(angle)};
+        p.low = low;
+        p.high = low + spread;
     }
     return paths;
 }
@@ -54,8 +61,8 @@ std::vector<Path> MakePaths(int count) {
 void Advance(std::vector<Path>& paths) {
     for (Path& p : paths) {
         p.position += p.velocity * kDt;
-        if (p.position.x < 0 || p.position.x > kArena) p.velocity.x = -p.velocity.x;
-        if (p.position.y < 0 || p.position.y > kArena) p.velocity.y = -p.velocity.y;
+        if (p.position.x < p.low || p.position.x > p.high) p.velocity.x = -p.velocity.x;
+        if (p.position.y < p.low || p.position.y > p.high) p.velocity.y = -p.velocity.y;
     }
 }
 
@@ -174,9 +181,13 @@ class BareScene {
     std::vector<b2Body*> bodies_;
 };
 
+std::vector<Path> PathsOf(const benchmark::State& state) {
+    return MakePaths(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)));
+}
+
 template <class Scene, class... Args>
 void Run(benchmark::State& state, Args... args) {
-    std::vector<Path> paths = MakePaths(static_cast<int>(state.range(0)));
+    std::vector<Path> paths = PathsOf(state);
     Scene scene(paths, args...);
     for (auto _ : state) {
         Advance(paths);
@@ -202,7 +213,7 @@ void BM_BareBox2DContacts(benchmark::State& state) {
 // All three in one loop, step by step, so that a busy machine slows them alike; vs_full and
 // vs_contacts are the engine's time over each bare one.
 void BM_SideBySide(benchmark::State& state) {
-    std::vector<Path> paths = MakePaths(static_cast<int>(state.range(0)));
+    std::vector<Path> paths = PathsOf(state);
     EngineScene engine(paths);
     BareScene full(paths, kDt);
     BareScene contacts(paths, 0.0f);
@@ -213,17 +224,20 @@ void BM_SideBySide(benchmark::State& state) {
                   [&] { Advance(paths); });
 }
 
-constexpr int kMoverCounts[] = {500, 2000, 5000};
+// Movers and the side of the square they roam: the whole arena, or a crowd of 2000 in a square
+// of 4 units (over a hundred movers a square unit, each 0.6 across).
+constexpr int kLoads[][2] = {{500, 60}, {2000, 60}, {5000, 60}, {2000, 4}};
 
-BENCHMARK(BM_EngineStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBox2DStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBox2DContacts)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SideBySide)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->Repetitions(kSideBySideRepetitions)
-    ->Unit(benchmark::kMillisecond);
+void Loads(benchmark::internal::Benchmark* b) {
+    for (const auto& load : kLoads)
+        b->Args({load[0], load[1]});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_EngineStep)->Apply(Loads);
+BENCHMARK(BM_BareBox2DStep)->Apply(Loads);
+BENCHMARK(BM_BareBox2DContacts)->Apply(Loads);
+BENCHMARK(BM_SideBySide)->Apply(Loads)->Repetitions(kSideBySideRepetitions);
 
 }  // namespace
 
@@ -231,8 +245,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int movers : kMoverCounts) {
-        std::string arg = "/" + std::to_string(movers);
+    for (const auto& load : kLoads) {
+        std::string arg = "/" + std::to_string(load[0]) + "/" + std::to_string(load[1]);
         reporter.PrintPairedRatio("BM_SideBySide" + arg, "vs_full", 1.5);
         reporter.PrintPairedRatio("BM_SideBySide" + arg, "vs_contacts", 1.5);
     }

@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <new>
+
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -9,6 +12,38 @@
 namespace eng {
 
 Component::~Component() = default;
+
+namespace {
+using StoreSlot = ComponentStore*;  // written at the start of every block, null for a heap block
+
+void* ComponentIn(void* block, ComponentStore* store) {
+    *static_cast<StoreSlot*>(block) = store;
+    return static_cast<std::byte*>(block) + ComponentStore::kHeader;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+    return ComponentIn(::operator new(ComponentStore::kHeader + size), nullptr);
+}
+
+void* Component::operator new(std::size_t size, ComponentStore& store) {
+    // A class whose store was made for a smaller one would overrun its block.
+    ENG_ASSERT(ComponentStore::kHeader + size <= store.blockSize());
+    return ComponentIn(store.Allocate(), &store);
+}
+
+void Component::operator delete(void* component) {
+    if (!component) return;
+    void* block = static_cast<std::byte*>(component) - ComponentStore::kHeader;
+    if (ComponentStore* store = *static_cast<StoreSlot*>(block))
+        store->Release(block);
+    else
+        ::operator delete(block);
+}
+
+void Component::operator delete(void* component, ComponentStore& /*store*/) {
+    operator delete(component);
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

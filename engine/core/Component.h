@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/ComponentStore.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
@@ -52,6 +53,13 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     virtual bool enabledSelf() const { return true; }
 
+    // Components made by MakeComponent come from their class's store; any other `new` of one is
+    // a plain heap block. Each block remembers which it is, so `delete` needs no type.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, ComponentStore& store);
+    static void operator delete(void* component);
+    static void operator delete(void* component, ComponentStore& store);  // a constructor threw
+
   protected:
     // Null only for a component not yet attached to an object.
     GameObject* owner() const { return gameObject_; }
@@ -72,12 +80,12 @@ class Component : public Object {
     std::array<int, kFramePassCount> passIndex_{-1, -1, -1, -1};  // position in each pass's list
 };
 
-// Makes a component that the world calls only in the passes whose hooks its class overrides.
-// GameObject::AddComponent<T> and the component registry make theirs this way.
+// Makes a component that the world calls only in the passes whose hooks its class overrides, in
+// its class's store. GameObject::AddComponent<T> and the component registry make theirs this way.
 template <class T, class... A>
 std::unique_ptr<T> MakeComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    std::unique_ptr<T> component(new (ComponentStore::For<T>()) T(std::forward<A>(args)...));
     component->hooks_ = HooksOf<T>();
     return component;
 }

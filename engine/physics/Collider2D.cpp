@@ -26,7 +26,7 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (fixture_) return body_;
+    if (proxy_ >= 0) return body_;
     // Not placed yet: the body it is going to join.
     return owner() ? gameObject().GetComponentInParent<Rigidbody2D>() : nullptr;
 }

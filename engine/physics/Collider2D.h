@@ -53,10 +53,11 @@ class Collider2D : public Behaviour {
     PhysicsWorld* world_ = nullptr;
     int listIndex_ = -1;
     int looseIndex_ = -1;
-    std::uint32_t id_ = 0;  // orders the two sides of a contact; 0 until first enabled
-    PhysicsFixture* fixture_ = nullptr;
-    Rigidbody2D* body_ = nullptr;  // the body it is attached to, null when static
-    BodyLink staticBody_;          // its own body while static
+    std::uint32_t id_ = 0;               // orders the two sides of a contact; 0 until first enabled
+    int proxy_ = -1;                     // its shape in the broad phase, from when it is placed
+    PhysicsFixture* fixture_ = nullptr;  // solid colliders only: triggers stay out of Box2D's world
+    Rigidbody2D* body_ = nullptr;        // the body it is attached to, null when static
+    BodyLink staticBody_;  // where it is while static; a solid one has a Box2D body of its own there
     std::uint64_t stamp_ = 0;
     Affine2D shapeFrame_;  // its placement in its body's frame when the shape was built
     int layer_ = 0;

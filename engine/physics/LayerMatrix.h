@@ -25,6 +25,10 @@ class LayerMatrix {
         if (!InRange(a) || !InRange(b)) return true;
         return ((rows_[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
     }
+    // Bit n for each layer n that `layer` meets; every bit for a layer out of range.
+    std::uint32_t Row(int layer) const {
+        return InRange(layer) ? rows_[static_cast<std::size_t>(layer)] : ~0u;
+    }
     // False (and nothing changes) when a layer is out of range.
     bool SetCollides(int a, int b, bool collide);
 

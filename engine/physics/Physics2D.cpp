@@ -2,12 +2,10 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/Box2DUnits.h"
@@ -21,28 +19,6 @@ namespace eng {
 
 namespace {
 
-class OverlapCollector final : public b2QueryCallback {
-  public:
-    OverlapCollector(const b2Shape& shape, int layerMask) : shape_(shape), layerMask_(layerMask) {
-        identity_.SetIdentity();
-    }
-    bool ReportFixture(b2Fixture* fixture) override {
-        auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-        if (LayerMatrix::InMask(collider->gameObject().layer(), layerMask_) &&
-            b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_,
-                          fixture->GetBody()->GetTransform())) {
-            found.push_back(collider);
-        }
-        return true;
-    }
-    std::vector<Collider2D*> found;
-
-  private:
-    const b2Shape& shape_;
-    int layerMask_;
-    b2Transform identity_;
-};
-
 std::vector<Collider2D*> Overlap(const b2Shape& shape, int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) return {};
@@ -51,9 +27,15 @@ std::vector<Collider2D*> Overlap(const b2Shape& shape, int layerMask) {
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    OverlapCollector collector(shape, layerMask);
-    world->box2d().world.QueryAABB(&collector, box);
-    return std::move(collector.found);
+    const LayeredBroadPhase& broadPhase = world->box2d().broadPhase;
+    std::vector<Collider2D*> found;
+    broadPhase.Query(box, layerMask, [&](int id) {
+        const ShapeProxy& proxy = broadPhase[id];
+        if (b2TestOverlap(&shape, 0, &proxy.shape(), 0, identity, proxy.transform)) {
+            found.push_back(proxy.collider);
+        }
+    });
+    return found;
 }
 
 }  // namespace

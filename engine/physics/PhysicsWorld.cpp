@@ -54,7 +54,7 @@ void PhysicsWorld::Unlist(std::vector<T*>& list, T& item, int T::*index) {
 }
 
 void PhysicsWorld::Relist(Collider2D& collider) {
-    bool loose = collider.listIndex_ >= 0 && (!collider.fixture_ || !collider.body_ ||
+    bool loose = collider.listIndex_ >= 0 && (collider.proxy_ < 0 || !collider.body_ ||
                                               &collider.body_->gameObject() != &collider.gameObject());
     if (loose && collider.looseIndex_ < 0) {
         collider.looseIndex_ = static_cast<int>(loose_.size());
@@ -72,6 +72,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->world_ = nullptr;
         c->listIndex_ = -1;
         c->looseIndex_ = -1;
+        c->proxy_ = -1;
         c->fixture_ = nullptr;
         c->body_ = nullptr;
         c->staticBody_.body = nullptr;
@@ -90,9 +91,10 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::AfterFixedUpdate(float dt) {
     Sync();
-    // A step of no time only finds contacts: every begin and end, where code put things. Only
-    // dynamic bodies need the solver; the pinned ones sleep through it unless a dynamic body
-    // pushes against them, so they cost no island each.
+    box2d_->triggers.Update(layers_);
+    // A step of no time only finds the solid contacts: every begin and end, where code put
+    // things. Only dynamic bodies need the solver; the pinned ones sleep through it unless a
+    // dynamic body pushes against them, so they cost no island each.
     box2d_->world.Step(0, kVelocityIterations, kPositionIterations);
     if (!dynamicBodies_.empty()) {
         SetPinnedAwake(false);
@@ -126,6 +128,8 @@ void PhysicsWorld::SetLayers(const LayerMatrix& layers) {
 }
 
 void PhysicsWorld::RefilterAll() {
+    // The pairs the matrix now forbids end at the next step; those it allows are looked for.
+    box2d_->broadPhase.TouchAll();
     b2Fixture* any = nullptr;
     for (Collider2D* c : colliders_) {
         if (!c->fixture_) continue;
@@ -152,7 +156,7 @@ void PhysicsWorld::Sync() {
     // and Update may take the current one off the list, which moves the last one here.
     for (std::size_t i = 0; i < loose_.size();) {
         Collider2D* c = loose_[i];
-        if (!c->fixture_) {
+        if (c->proxy_ < 0) {
             Attach(*c);
         } else if (NeedsUpdate(*c, c->gameObject().transform())) {
             Update(*c);
@@ -188,20 +192,22 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
     body.world_ = this;
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    bodyObjects_.emplace(&body.gameObject(), &body);
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
     if (body.listIndex_ < 0) return;
     DestroyBody(body);
     Unlist(bodies_, body, &Rigidbody2D::listIndex_);
+    if (auto it = bodyObjects_.find(&body.gameObject()); it != bodyObjects_.end() && it->second == &body)
+        bodyObjects_.erase(it);
     body.world_ = nullptr;
 }
 
 Rigidbody2D* PhysicsWorld::NearestBody(const Collider2D& collider) const {
+    if (bodyObjects_.empty()) return nullptr;
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) {
-            return body->world_ == this ? body : nullptr;
-        }
+        if (auto it = bodyObjects_.find(&t->gameObject()); it != bodyObjects_.end()) return it->second;
     }
     return nullptr;
 }
@@ -225,7 +231,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
     // Colliders below that were static, or held by a body further up, now move with this one;
     // they are attached again when Sync reaches them.
     for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
-        if (c->world_ == this && c->fixture_ && c->body_ != &body && NearestBody(*c) == &body) Detach(*c);
+        if (c->world_ == this && c->proxy_ >= 0 && c->body_ != &body && NearestBody(*c) == &body) Detach(*c);
     }
 }
 
@@ -252,9 +258,13 @@ void PhysicsWorld::Attach(Collider2D& collider) {
         body->colliders_.push_back(&collider);
         link = &body->link_;
     } else {
-        b2BodyDef def;
         collider.staticBody_ = BodyLink{};
-        collider.staticBody_.body = FromB2(box2d_->world.CreateBody(&def));
+        // A static trigger is only a shape in the broad phase; a solid one meets dynamic bodies
+        // in Box2D's world, on a static body of its own.
+        if (!collider.isTrigger_) {
+            b2BodyDef def;
+            collider.staticBody_.body = FromB2(box2d_->world.CreateBody(&def));
+        }
         Follow(collider.staticBody_, transform, true);
         link = &collider.staticBody_;
     }
@@ -265,32 +275,41 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     b2CircleShape circle;
     b2Shape& shape = collider.shape_ == Collider2D::Shape::Box ? static_cast<b2Shape&>(polygon) : circle;
     SetColliderShape(collider, collider.shapeFrame_, shape);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = collider.isTrigger_;
-    def.density = body && body->bodyType_ == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
-    def.filter = FilterOf(collider, body);
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    collider.fixture_ = FromB2(ToB2(link->body)->CreateFixture(&def));
-    if (body) ApplyMass(*body);
+    ProxyKind kind{collider.layer_, collider.isTrigger_, body && body->bodyType_ != RigidbodyType2D::Static};
+    collider.proxy_ = box2d_->broadPhase.Create(collider, body, kind, shape, BodyTransform(*link));
+    if (!collider.isTrigger_) {
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = body && body->bodyType_ == RigidbodyType2D::Dynamic ? 1.0f : 0.0f;
+        def.filter = FilterOf(collider, body);
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+        collider.fixture_ = FromB2(ToB2(link->body)->CreateFixture(&def));
+        if (body) ApplyMass(*body);
+    }
     collider.stamp_ = transform.changeStamp();
     collider.shapeDirty_ = false;
     Relist(collider);
 }
 
 void PhysicsWorld::Detach(Collider2D& collider) {
-    if (!collider.fixture_) return;
-    b2Fixture* fixture = ToB2(collider.fixture_);
-    b2Body* body = fixture->GetBody();
-    // Ends the fixture's contacts: their exits are buffered until the next delivery.
-    body->DestroyFixture(fixture);
-    collider.fixture_ = nullptr;
+    if (collider.proxy_ < 0) return;
+    // Ends its contacts, the trigger ones here and the solid ones with the fixture: their exits
+    // are buffered until the next delivery. It is still placed meanwhile, so the exits go to
+    // the body it leaves, not to one it was just put under.
+    box2d_->triggers.EndAll(collider.proxy_);
+    if (collider.fixture_) {
+        b2Fixture* fixture = ToB2(collider.fixture_);
+        fixture->GetBody()->DestroyFixture(fixture);
+        collider.fixture_ = nullptr;
+    }
+    box2d_->broadPhase.Destroy(collider.proxy_);
+    collider.proxy_ = -1;
     if (collider.body_) {
         std::erase(collider.body_->colliders_, &collider);
         ApplyMass(*collider.body_);
         collider.body_ = nullptr;
-    } else {
-        box2d_->world.DestroyBody(body);
+    } else if (collider.staticBody_.body) {
+        box2d_->world.DestroyBody(ToB2(collider.staticBody_.body));
         collider.staticBody_.body = nullptr;
     }
     Relist(collider);
@@ -300,9 +319,12 @@ void PhysicsWorld::Update(Collider2D& collider) {
     Transform& transform = collider.gameObject().transform();
     if (collider.gameObject().layer() != collider.layer_) {
         collider.layer_ = collider.gameObject().layer();
-        b2Fixture* fixture = ToB2(collider.fixture_);
-        fixture->SetFilterData(FilterOf(collider, collider.body_));
-        LookForNewPairs(*fixture->GetBody());
+        box2d_->broadPhase.SetLayer(collider.proxy_, collider.layer_);
+        if (collider.fixture_) {
+            b2Fixture* fixture = ToB2(collider.fixture_);
+            fixture->SetFilterData(FilterOf(collider, collider.body_));
+            LookForNewPairs(*fixture->GetBody());
+        }
     }
     if (!collider.shapeDirty_ && transform.changeStamp() == collider.stamp_) return;
     // A new parent may put it under another body (or none).
@@ -316,15 +338,22 @@ void PhysicsWorld::Update(Collider2D& collider) {
     BodyLink& link = collider.body_ ? collider.body_->link_ : collider.staticBody_;
     if (!collider.body_) Follow(link, transform, false);
     Affine2D frame = FrameInBody(link, transform.LocalToWorld());
+    ShapeProxy& proxy = box2d_->broadPhase[collider.proxy_];
     if (collider.shapeDirty_ || !SameFrame(frame, collider.shapeFrame_)) {
-        // Reshaped in place, not rebuilt: a fixture made anew would end and restart every
+        // Reshaped in place, not rebuilt: a shape made anew would end and restart every
         // contact it has, and a growing trigger would enter its neighbours again each step.
         collider.shapeFrame_ = frame;
-        SetColliderShape(collider, frame, *ToB2(collider.fixture_)->GetShape());
-        b2Body* body = ToB2(link.body);
-        body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad phase
-        if (collider.body_) ApplyMass(*collider.body_);
+        SetColliderShape(collider, frame, proxy.shape());
+        if (collider.fixture_) {
+            b2Fixture* fixture = ToB2(collider.fixture_);
+            SetColliderShape(collider, frame, *fixture->GetShape());
+            b2Body* body = fixture->GetBody();
+            body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes Box2D's broad phase
+            if (collider.body_) ApplyMass(*collider.body_);
+        }
     }
+    proxy.transform = BodyTransform(link);
+    box2d_->broadPhase.Moved(collider.proxy_);
     collider.stamp_ = transform.changeStamp();
     collider.shapeDirty_ = false;
 }
@@ -359,7 +388,7 @@ bool PhysicsWorld::Follow(BodyLink& link, const Transform& transform, bool force
     Vec2 position{m.tx, m.ty};
     if (!turned && position == link.position) return false;
     link.position = position;
-    ToB2(link.body)->SetTransform(ToB2(position), link.angle);
+    if (link.body) ToB2(link.body)->SetTransform(ToB2(position), link.angle);
     return true;
 }
 
@@ -391,11 +420,9 @@ void PhysicsWorld::WriteBack(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::OnTriggerChanged(Collider2D& collider) {
-    if (!collider.fixture_) return;
-    b2Fixture* fixture = ToB2(collider.fixture_);
-    fixture->SetSensor(collider.isTrigger_);
-    fixture->Refilter();
-    LookForNewPairs(*fixture->GetBody());
+    // A trigger is a shape in the broad phase only, a solid collider a fixture in Box2D's world
+    // too: it is placed again at the next sync, and its contacts end with exits.
+    Detach(collider);
 }
 
 void PhysicsWorld::OnBodyTypeChanged(Rigidbody2D& body) {

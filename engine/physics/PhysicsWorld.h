@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -11,13 +12,15 @@ namespace eng {
 
 struct Box2DWorld;
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Transform;
 struct BodyLink;
 
 // The engine module that runs 2D physics on Box2D. Each fixed step it writes what code moved
-// (found by transform stamps) into Box2D, finds the contacts, runs the solver for dynamic
-// bodies and writes them back, then delivers the buffered contacts. Game code talks to it
+// (found by transform stamps) into its layered broad phase and Box2D, finds the trigger contacts
+// there and the solid ones in Box2D, runs the solver for dynamic bodies and writes them back,
+// then delivers the buffered contacts. Game code talks to it
 // through the components and Physics2D.
 class PhysicsWorld final : public Module {
   public:
@@ -33,7 +36,8 @@ class PhysicsWorld final : public Module {
     void SetLayerCollision(int a, int b, bool collide);
     void SetLayers(const LayerMatrix& layers);
 
-    // Brings Box2D up to date with the transforms and colliders (before a step or a query).
+    // Brings the broad phase and Box2D up to date with the transforms and colliders (before a
+    // step or a query).
     void Sync();
     // Delivers the contacts that ended since the last step, e.g. before a collider goes away.
     void FlushContacts();
@@ -50,7 +54,7 @@ class PhysicsWorld final : public Module {
     void OnFreezeRotationChanged(Rigidbody2D& body);
 
   private:
-    // The closest body on the collider's object or up its parents, if it is in this world.
+    // The closest body of this world on the collider's object or up its parents.
     Rigidbody2D* NearestBody(const Collider2D& collider) const;
     void CreateBody(Rigidbody2D& body);
     void DestroyBody(Rigidbody2D& body);
@@ -74,6 +78,9 @@ class PhysicsWorld final : public Module {
     std::vector<Collider2D*> colliders_;  // every enabled collider on an active object
     std::vector<Collider2D*> loose_;      // those not on their body's own object, or not placed yet
     std::vector<Rigidbody2D*> bodies_;
+    // Their objects: a static collider that code moves looks up its parents for a body each
+    // time (it may have been put under one), and a component search per parent costs too much.
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyObjects_;
     std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;
 };

@@ -4,15 +4,20 @@
 
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/ContactFilter.h"
+#include "engine/physics/internal/LayeredBroadPhase.h"
+#include "engine/physics/internal/TriggerContacts.h"
 
 namespace eng {
 
 class LayerMatrix;
 
-// The Box2D side of a PhysicsWorld: Box2D's world with the listener that buffers its contacts
-// and the filter that decides which pairs get one.
+// The Box2D side of a PhysicsWorld. Every collider's shape is in the layered broad phase, which
+// finds the trigger contacts and answers the queries; only solid colliders also have a fixture in
+// Box2D's world, whose contacts the solver needs, filtered by the layer matrix. The listener
+// buffers both kinds.
 struct Box2DWorld {
-    explicit Box2DWorld(const LayerMatrix& layers) : filter(layers), world(b2Vec2(0, 0)) {
+    explicit Box2DWorld(const LayerMatrix& layers)
+        : filter(layers), triggers(broadPhase, dispatcher), world(b2Vec2(0, 0)) {
         // Bodies that code moves would otherwise fall asleep and miss their contacts.
         world.SetAllowSleeping(false);
         world.SetContactListener(&dispatcher);
@@ -24,6 +29,8 @@ struct Box2DWorld {
 
     ContactDispatcher dispatcher;
     ContactFilter filter;
+    LayeredBroadPhase broadPhase;
+    TriggerContacts triggers;
     b2World world;
 };
 

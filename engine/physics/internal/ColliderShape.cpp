@@ -15,6 +15,14 @@ constexpr float kMinHalfExtent = 0.005f;
 constexpr float kFrameTolerance = 1e-5f;
 }  // namespace
 
+b2Transform BodyTransform(const BodyLink& body) {
+    b2Transform transform;
+    transform.p = ToB2(body.position);
+    transform.q.s = body.sin;
+    transform.q.c = body.cos;
+    return transform;
+}
+
 Affine2D FrameInBody(const BodyLink& body, const Affine2D& w) {
     float c = body.cos, s = body.sin;
     auto unrotate = [c, s](float x, float y) { return Vec2{c * x + s * y, -s * x + c * y}; };

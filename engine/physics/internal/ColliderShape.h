@@ -1,5 +1,7 @@
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyLink.h"
 
@@ -11,6 +13,8 @@ namespace eng {
 
 class Collider2D;
 
+// The body's frame as Box2D places shapes: where the link last put it.
+b2Transform BodyTransform(const BodyLink& body);
 // Where a collider sits in its body's frame: the body follows position and rotation only, so
 // scale (and whatever a child adds) ends up in the shape.
 Affine2D FrameInBody(const BodyLink& body, const Affine2D& colliderToWorld);

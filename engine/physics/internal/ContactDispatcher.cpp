@@ -33,54 +33,69 @@ const char* HookName(bool enter, bool trigger) {
 
 }  // namespace
 
-ContactDispatcher::Event ContactDispatcher::MakeEvent(b2Contact* contact, bool& swapped) const {
-    Collider2D* first = ColliderOf(contact->GetFixtureA());
-    Collider2D* second = ColliderOf(contact->GetFixtureB());
-    swapped = first->id_ > second->id_;
-    if (swapped) std::swap(first, second);
+ContactDispatcher::Event ContactDispatcher::MakeEvent(Collider2D* a, Collider2D* b, bool& swapped) const {
+    swapped = a->id_ > b->id_;
+    if (swapped) std::swap(a, b);
     Event event;
-    event.key = (static_cast<std::uint64_t>(first->id_) << 32) | second->id_;
-    event.first = first;
-    event.second = second;
-    event.firstBodyObject = OtherBodyObject(*first);
-    event.secondBodyObject = OtherBodyObject(*second);
+    event.key = (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
+    event.first = a;
+    event.second = b;
+    event.firstBodyObject = OtherBodyObject(*a);
+    event.secondBodyObject = OtherBodyObject(*b);
     return event;
 }
 
-void ContactDispatcher::BeginContact(b2Contact* contact) {
-    bool swapped = false;
-    Event event = MakeEvent(contact, swapped);
+ContactDispatcher::Event* ContactDispatcher::Begin(Collider2D* a, Collider2D* b, bool trigger,
+                                                   bool& swapped) {
+    Event event = MakeEvent(a, b, swapped);
     Pair& pair = pairs_[event.key];
-    if (pair.touching) return;
+    if (pair.touching) return nullptr;
     pair.touching = true;
     ++pair.generation;
-    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-
+    pair.trigger = trigger;
     event.enter = true;
-    event.trigger = pair.trigger;
+    event.trigger = trigger;
     event.generation = pair.generation;
-    if (!pair.trigger) {
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        Vec2 normal{manifold.normal.x, manifold.normal.y};  // Box2D's points from A to B
-        event.normal = swapped ? -normal : normal;
-        event.pointCount = std::min(contact->GetManifold()->pointCount, 2);
-        for (int i = 0; i < event.pointCount; ++i) {
-            event.points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
-        }
-    }
-    queue_.push_back(std::move(event));
+    return &queue_.emplace_back(std::move(event));
 }
 
-void ContactDispatcher::EndContact(b2Contact* contact) {
+void ContactDispatcher::End(Collider2D* a, Collider2D* b) {
     bool swapped = false;
-    Event event = MakeEvent(contact, swapped);
+    Event event = MakeEvent(a, b, swapped);
     auto it = pairs_.find(event.key);
     if (it == pairs_.end() || !it->second.touching) return;
     it->second.touching = false;
     event.trigger = it->second.trigger;
     event.generation = it->second.generation;
     queue_.push_back(std::move(event));
+}
+
+void ContactDispatcher::BeginContact(b2Contact* contact) {
+    bool swapped = false;
+    Event* event =
+        Begin(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), false, swapped);
+    if (!event) return;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    Vec2 normal{manifold.normal.x, manifold.normal.y};  // Box2D's points from A to B
+    event->normal = swapped ? -normal : normal;
+    event->pointCount = std::min(contact->GetManifold()->pointCount, 2);
+    for (int i = 0; i < event->pointCount; ++i) {
+        event->points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
+    }
+}
+
+void ContactDispatcher::EndContact(b2Contact* contact) {
+    End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+}
+
+void ContactDispatcher::BeginTrigger(Collider2D& a, Collider2D& b) {
+    bool swapped = false;
+    Begin(&a, &b, true, swapped);
+}
+
+void ContactDispatcher::EndTrigger(Collider2D& a, Collider2D& b) {
+    End(&a, &b);
 }
 
 void ContactDispatcher::Dispatch() {

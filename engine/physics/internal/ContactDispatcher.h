@@ -14,16 +14,20 @@ namespace eng {
 class Collider2D;
 class GameObject;
 
-// Buffers Box2D's begin and end of touching, and delivers them to game code later, at a point
-// where handlers may change the world: after the step, or before a collider is deleted.
+// Buffers the begin and end of touching (Box2D's for solid contacts, TriggerContacts' for
+// triggers) and delivers them to game code later, at a point where handlers may change the
+// world: after the step, or before a collider is deleted.
 //
 // Each side of a pair gets its enter only if both colliders are still there and still touching
 // when its turn comes, and gets an exit only after an enter, so handlers can keep lists of
 // what they touch. Of the two sides, the collider enabled first is served first.
 class ContactDispatcher final : public b2ContactListener {
   public:
+    // Box2D's contacts are the solid ones: triggers never reach its world.
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void BeginTrigger(Collider2D& a, Collider2D& b);
+    void EndTrigger(Collider2D& a, Collider2D& b);
 
     // Delivers everything buffered, in order, also what the handlers themselves cause. A call
     // made while delivering returns at once (the running delivery takes the new events).
@@ -52,7 +56,11 @@ class ContactDispatcher final : public b2ContactListener {
         std::array<Vec2, 2> points{};
     };
 
-    Event MakeEvent(b2Contact* contact, bool& swapped) const;
+    // Orders the two by id; swapped tells whether a came second.
+    Event MakeEvent(Collider2D* a, Collider2D* b, bool& swapped) const;
+    // The event of a pair that starts touching, queued; null when it touched already.
+    Event* Begin(Collider2D* a, Collider2D* b, bool trigger, bool& swapped);
+    void End(Collider2D* a, Collider2D* b);
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
     // Calls every component of the collider's object, and of its body's object when that is

@@ -21,7 +21,6 @@ bool ContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const b2Filter& a = fixtureA->GetFilterData();
     const b2Filter& b = fixtureB->GetFilterData();
     if (!layers_->Collides(a.groupIndex, b.groupIndex)) return false;
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return true;
     return ((a.categoryBits | b.categoryBits) & kOnDynamicBody) != 0;
 }
 

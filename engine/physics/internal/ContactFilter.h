@@ -7,9 +7,10 @@ namespace eng {
 
 class LayerMatrix;
 
-// Decides which fixture pairs get a Box2D contact at all: the layer matrix, and solid pairs
-// only where one side is a dynamic body (a kinematic or static body meets solids only through
-// triggers). Box2D itself already drops pairs where neither body is simulated.
+// Decides which fixture pairs get a Box2D contact at all. Its fixtures are all solid (triggers
+// stay out of Box2D's world): the layer matrix, and only where one side is a dynamic body (a
+// kinematic or static body meets solids only through triggers). Box2D itself already drops pairs
+// where neither body is simulated.
 class ContactFilter final : public b2ContactFilter {
   public:
     explicit ContactFilter(const LayerMatrix& layers) : layers_(&layers) {}

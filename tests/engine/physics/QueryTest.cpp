@@ -37,6 +37,7 @@ TEST_P(OverlapQuery, FindsEnabledCollidersWhereCodePutThem) {
     b->SetLayer(9);
     ColliderOf(Make("Off", {0, 0}, kStaticBox))->SetEnabled(false);
     Make("Away", {0, 0}, kStaticBox)->SetActive(false);
+    Make("Outside", {0, 4}, kStaticBox)->SetLayer(40);  // a layer outside 0..31
     Step();
     b->transform().SetPosition({2, 0});  // not stepped since: the query sees it anyway
 
@@ -52,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryCase{"CircleLayerMask", false, {1, 0}, {1.2f, 0}, 1 << 9, {"B"}},
                       QueryCase{"BoxOverBoth", true, {1, 0}, {2.2f, 0.5f}, -1, {"A", "B"}},
                       QueryCase{"BoxBetweenThem", true, {1, 0}, {0.8f, 4}, -1, {}},
-                      QueryCase{"BoxLayerMask", true, {1, 0}, {2.2f, 0.5f}, 1 << 8, {"A"}}),
+                      QueryCase{"BoxLayerMask", true, {1, 0}, {2.2f, 0.5f}, 1 << 8, {"A"}},
+                      // Only "every layer" holds a layer outside the range.
+                      QueryCase{"CircleOverTheOutsideLayer", false, {0, 4}, {0.6f, 0}, -1, {"Outside"}},
+                      QueryCase{"LayerMaskMissesTheOutsideLayer", false, {0, 4}, {0.6f, 0}, 0x7fffffff, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TemplateFieldsConfigureBodiesAndColliders) {

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Neither has a simulated body.
                       PairCase{
                           "StaticTriggerMissesStaticBox", {Kind::Box, true, std::nullopt}, kStaticBox, false},
+                      PairCase{"StaticRigidbodyTriggerMissesStaticBox",
+                               {Kind::Box, true, RigidbodyType2D::Static},
+                               kStaticBox,
+                               false},
                       // No trigger, and no dynamic body to be pushed.
                       PairCase{"KinematicSolidMissesStaticSolid",
                                {Kind::Box, false, RigidbodyType2D::Kinematic},
@@ -273,7 +277,7 @@ TEST_F(PhysicsTest, AllowingIgnoredLayersAgainEntersInTheNextStep) {
 struct LayerCase {
     const char* name;
     // Run once the two are in touch; returns whether they still meet.
-    bool (*change)(GameObject& a);
+    bool (*change)(GameObject& a, GameObject& b);
 };
 
 class LayerMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
@@ -294,28 +298,111 @@ TEST_P(LayerMatrixTest, LayersThatIgnoreEachOtherNeverMeet) {
     ASSERT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
 
     log.clear();
-    bool meets = GetParam().change(*a);
+    bool meets = GetParam().change(*a, *b);
     Step();
     Log expected = meets ? Log{} : Log{"A:exit:B", "B:exit:A"};
     EXPECT_EQ(Sorted(), expected);
+    // Moved apart and back: whatever the layers say now holds for a new contact too.
+    a->transform().SetPosition({5, 0});
+    Step();
+    log.clear();
+    a->transform().SetPosition({0.5f, 0});
+    Step();
+    EXPECT_EQ(Sorted(), meets ? (Log{"A:enter:B", "B:enter:A"}) : Log{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, LayerMatrixTest,
                          ::testing::Values(LayerCase{"ObjectMovesToAnIgnoredLayer",
-                                                     [](GameObject& a) {
+                                                     [](GameObject& a, GameObject&) {
                                                          a.SetLayer(8);
                                                          return false;
                                                      }},
+                                           LayerCase{"ObjectMovesToAnotherLayerThatMeets",
+                                                     [](GameObject& a, GameObject&) {
+                                                         a.SetLayer(11);
+                                                         return true;
+                                                     }},
+                                           // Outside 0..31 a layer meets everything.
+                                           LayerCase{"ObjectMovesOutsideTheLayerRange",
+                                                     [](GameObject& a, GameObject&) {
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 9);
+                                                         a.SetLayer(40);
+                                                         return true;
+                                                     }},
+                                           // Each on its own would pass through a pair that is ignored.
+                                           LayerCase{"ObjectsTradeLayersInOneFrame",
+                                                     [](GameObject& a, GameObject& b) {
+                                                         eng::Physics2D::IgnoreLayerCollision(9, 9);
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 10);
+                                                         a.SetLayer(9);
+                                                         b.SetLayer(10);
+                                                         return true;
+                                                     }},
                                            LayerCase{"MatrixChangesWhileInTouch",
-                                                     [](GameObject&) {
+                                                     [](GameObject&, GameObject&) {
                                                          eng::Physics2D::IgnoreLayerCollision(10, 9);
                                                          return false;
                                                      }},
+                                           LayerCase{"MatrixChangedAndRestoredInOneFrame",
+                                                     [](GameObject&, GameObject&) {
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 9);
+                                                         eng::Physics2D::IgnoreLayerCollision(10, 9, false);
+                                                         return true;
+                                                     }},
                                            LayerCase{"OtherPairIgnored",
-                                                     [](GameObject&) {
+                                                     [](GameObject&, GameObject&) {
                                                          eng::Physics2D::IgnoreLayerCollision(10, 10);
                                                          return true;
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Monsters and pickups as the battle has them: static triggers (a few on kinematic bodies, a
+// few solid) on layers that ignore themselves and each other, packed onto one spot and milling
+// about, with the hero's trigger walking in among them.
+TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeverMeetInACrowd) {
+    eng::Physics2D::IgnoreLayerCollision(8, 8);
+    eng::Physics2D::IgnoreLayerCollision(9, 9);
+    eng::Physics2D::IgnoreLayerCollision(8, 9);
+    constexpr int kCrowd = 40;
+    auto spot = [](int i, int step) {
+        return Vec2{0.01f * static_cast<float>((i + step) % kCrowd), 0.02f * step};
+    };
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        Body spec{i % 2 ? Kind::Box : Kind::Circle, i % 5 != 0, std::nullopt};
+        if (i % 4 == 1) spec.body = RigidbodyType2D::Kinematic;
+        GameObject* member = Make("C" + std::to_string(i), spot(i, 0), spec);
+        member->SetLayer(i % 3 == 0 ? 9 : 8);
+        crowd.push_back(member);
+    }
+    GameObject* hero = Make("Hero", {5, 0}, kKinematicTrigger);
+    hero->SetLayer(10);
+    Step();
+    ASSERT_TRUE(log.empty());
+
+    hero->transform().SetPosition({0.2f, 0.1f});
+    for (int step = 1; step <= 10; ++step) {
+        for (int i = 0; i < kCrowd; ++i)
+            crowd[static_cast<std::size_t>(i)]->transform().SetPosition(spot(i, step));
+        Step();
+    }
+    for (GameObject* member : crowd) {
+        EXPECT_EQ(Count(member->name() + ":enter:Hero"), 1) << member->name();
+        EXPECT_EQ(Count("Hero:enter:" + member->name()), 1) << member->name();
+    }
+    EXPECT_EQ(log.size(), 2u * kCrowd) << "nothing but the hero's contacts";
+}
+
+TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetEachOther) {
+    GameObject* body = GameObject::Create("Body");
+    body->AddComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    body->AddComponent<ContactLog>(&log);
+    Make("Trigger", {0, 0}, {Kind::Circle, true, std::nullopt}, &body->transform());
+    Make("Solid", {0.3f, 0}, {Kind::Box, false, std::nullopt}, &body->transform());
+    Make("Still", {0.2f, 0}, kStaticBox);
+    Step(2);
+    // The kinematic solid makes no contact with the static box either.
+    EXPECT_EQ(Sorted(), (Log{"Body:enter:Still", "Still:enter:Trigger", "Trigger:enter:Still"}));
+}
 
 }  // namespace

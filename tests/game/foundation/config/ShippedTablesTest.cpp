@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "engine/testing/TestApp.h"
 #include "game/foundation/config/ConfigCamera.h"
 #include "game/foundation/config/ConfigCameraSize.h"
 #include "game/foundation/config/ConfigChannel.h"
@@ -26,6 +27,7 @@
 #include "game/foundation/config/ConfigTip.h"
 #include "game/foundation/config/IntegritySalt.h"
 #include "game/foundation/config/IntegritySettings.h"
+#include "game/foundation/util/ResourceManager.h"
 #include "game/foundation/util/Utils.h"
 
 namespace {
@@ -172,6 +174,23 @@ TEST_F(ShippedTables, MonstersSkillsAndItemsResolve) {
     }
     for (const ConfigPlayerLevel& level : ConfigPlayerLevel::datas()) {
         ExpectRows<ConfigItem>("ItemIds", level.ItemIds, level.Id);
+    }
+}
+
+// The level-up, the skill box and the pause screen draw every level of a line as a card with its
+// icon. Owned skills are counted by their row's group and candidates drawn by their line's, so a
+// level filed under another group would be offered past the limits or never upgraded.
+TEST_F(ShippedTables, EveryOfferedLevelHasItsIconAndItsLinesGroup) {
+    eng::testing::TestApp app(NS_BUILD_ASSETS);
+    for (const ConfigLearnSkill& line : ConfigLearnSkill::datas()) {
+        for (int id : Ids(line.SkillIds)) {
+            const ConfigSkill* level = ConfigSkill::GetByKey(id);
+            if (!level) continue;  // a missing level is reported by MonstersSkillsAndItemsResolve
+            EXPECT_EQ(level->BigSkillType, line.BigSkillType) << line.Id << " level " << id;
+            EXPECT_NE(ResourceManager::Instance().LoadSprite(level->IconName, "SpriteAtlas/SkillSpriteAtlas"),
+                      nullptr)
+                << "skill " << id << " icon \"" << level->IconName << '"';
+        }
     }
 }
 

@@ -168,10 +168,16 @@ std::string WithInt32At(std::string bytes, std::size_t offset, std::int32_t valu
     return bytes;
 }
 
+std::string WithBitsFlippedAt(std::string bytes, std::size_t offset, char bits) {
+    bytes.at(offset) ^= bits;
+    return bytes;
+}
+
 const std::vector<Damage>& Damages() {
     static const std::vector<Damage> damages = {
-        {"flipped payload byte", [](std::string b) { return b[30] ^= 0x01, b; }},
-        {"flipped digest byte", [](std::string b) { return b[10] ^= 0x80, b; }},
+        {"flipped payload byte", [](std::string b) { return WithBitsFlippedAt(b, 30, 0x01); }},
+        {"flipped digest byte",
+         [](std::string b) { return WithBitsFlippedAt(b, 10, static_cast<char>(0x80)); }},
         {"truncated in the payload", [](std::string b) { return b.substr(0, b.size() - 7); }},
         {"truncated in the digest", [](std::string b) { return b.substr(0, 12); }},
         {"payload length past the end", [](std::string b) { return WithInt32At(b, 24, 0x7FFFFFFF); }},

@@ -1,0 +1,125 @@
+#include "engine/physics/internal/LayeredBroadPhase.h"
+
+#include "engine/physics/LayerMatrix.h"
+
+namespace eng {
+
+LayeredBroadPhase::LayeredBroadPhase() = default;
+LayeredBroadPhase::~LayeredBroadPhase() = default;
+
+int LayeredBroadPhase::Slot(int layer) {
+    return LayerMatrix::InRange(layer) ? layer : LayerMatrix::kLayerCount;
+}
+
+int LayeredBroadPhase::TreeOf(const ProxyKind& kind) {
+    return Slot(kind.layer) * kKinds + (kind.trigger ? 2 : 0) + (kind.onBody ? 1 : 0);
+}
+
+std::uint64_t LayeredBroadPhase::SlotsMeeting(int layer, const LayerMatrix& layers) {
+    constexpr std::uint64_t outside = std::uint64_t{1} << LayerMatrix::kLayerCount;
+    if (!LayerMatrix::InRange(layer)) return (outside << 1) - 1;
+    return layers.Row(layer) | outside;
+}
+
+bool LayeredBroadPhase::Meets(const ProxyKind& a, const ProxyKind& b, const LayerMatrix& layers) {
+    return (a.trigger || b.trigger) && (a.onBody || b.onBody) && layers.Collides(a.layer, b.layer);
+}
+
+bool LayeredBroadPhase::FatOverlap(const ShapeProxy& a, const ShapeProxy& b) const {
+    return b2TestOverlap(trees_[static_cast<std::size_t>(a.tree)]->GetFatAABB(a.node),
+                         trees_[static_cast<std::size_t>(b.tree)]->GetFatAABB(b.node));
+}
+
+int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, ProxyKind kind,
+                              const b2Shape& shape, const b2Transform& transform) {
+    int id = static_cast<int>(proxies_.size());
+    if (free_.empty()) {
+        proxies_.emplace_back();
+    } else {
+        id = free_.back();
+        free_.pop_back();
+    }
+    ShapeProxy& proxy = (*this)[id];
+    proxy.collider = &collider;
+    proxy.body = body;
+    proxy.kind = kind;
+    proxy.circle = shape.GetType() == b2Shape::e_circle;
+    if (proxy.circle) {
+        proxy.circleShape = static_cast<const b2CircleShape&>(shape);
+    } else {
+        proxy.polygon = static_cast<const b2PolygonShape&>(shape);
+    }
+    proxy.transform = transform;
+    Insert(proxy, id);
+    return id;
+}
+
+void LayeredBroadPhase::Destroy(int id) {
+    ShapeProxy& proxy = (*this)[id];
+    Remove(proxy);
+    proxy.collider = nullptr;
+    proxy.body = nullptr;
+    proxy.moved = false;  // its entry in the move buffer is skipped
+    free_.push_back(id);
+}
+
+void LayeredBroadPhase::Insert(ShapeProxy& proxy, int id) {
+    proxy.tree = TreeOf(proxy.kind);
+    auto& tree = trees_[static_cast<std::size_t>(proxy.tree)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
+    proxy.node = tree->CreateProxy(proxy.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
+    if (counts_[static_cast<std::size_t>(proxy.tree)]++ == 0) {
+        occupied_[static_cast<std::size_t>(proxy.tree % kKinds)] |= std::uint64_t{1} << (proxy.tree / kKinds);
+    }
+    if (!proxy.moved) {
+        proxy.moved = true;
+        moved_.push_back(id);
+    }
+}
+
+void LayeredBroadPhase::Remove(ShapeProxy& proxy) {
+    trees_[static_cast<std::size_t>(proxy.tree)]->DestroyProxy(proxy.node);
+    if (--counts_[static_cast<std::size_t>(proxy.tree)] == 0) {
+        occupied_[static_cast<std::size_t>(proxy.tree % kKinds)] &=
+            ~(std::uint64_t{1} << (proxy.tree / kKinds));
+    }
+    proxy.tree = proxy.node = -1;
+}
+
+void LayeredBroadPhase::Moved(int id) {
+    ShapeProxy& proxy = (*this)[id];
+    b2AABB before = proxy.aabb;
+    proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
+    // The tree fattens the box further in the direction it went, so a steady walk re-inserts
+    // it less often.
+    b2Vec2 displacement = proxy.aabb.GetCenter() - before.GetCenter();
+    if (trees_[static_cast<std::size_t>(proxy.tree)]->MoveProxy(proxy.node, proxy.aabb, displacement) &&
+        !proxy.moved) {
+        proxy.moved = true;
+        moved_.push_back(id);
+    }
+}
+
+void LayeredBroadPhase::SetLayer(int id, int layer) {
+    ShapeProxy& proxy = (*this)[id];
+    if (TreeOf({layer, proxy.kind.trigger, proxy.kind.onBody}) == proxy.tree) {
+        proxy.kind.layer = layer;  // both outside 0..31: the same tree
+        return;
+    }
+    Remove(proxy);
+    proxy.kind.layer = layer;
+    Insert(proxy, id);
+}
+
+void LayeredBroadPhase::TouchAll() {
+    for (std::size_t id = 0; id < proxies_.size(); ++id) {
+        ShapeProxy& proxy = proxies_[id];
+        if (proxy.collider && !proxy.moved) {
+            proxy.moved = true;
+            moved_.push_back(static_cast<int>(id));
+        }
+    }
+}
+
+}  // namespace eng

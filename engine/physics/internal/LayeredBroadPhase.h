@@ -1,0 +1,160 @@
+#pragma once
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Collider2D;
+class LayerMatrix;
+class Rigidbody2D;
+
+// What sorts a collider into its tree, and so decides which others it may meet.
+struct ProxyKind {
+    int layer = 0;
+    bool trigger = false;
+    bool onBody = false;  // carried by a dynamic or kinematic body
+};
+
+// A collider's shape as the broad phase holds it: the shape in its body's frame and where that
+// frame is, as Box2D would hold a fixture.
+struct ShapeProxy {
+    Collider2D* collider = nullptr;     // null while the slot is free
+    const Rigidbody2D* body = nullptr;  // colliders of one body never meet each other
+    ProxyKind kind;
+    bool circle = false;
+    b2PolygonShape polygon;
+    b2CircleShape circleShape;
+    b2Transform transform;
+    b2AABB aabb;             // the shape's own box, where it was last placed
+    int tree = -1;           // the tree of its kind
+    int node = -1;           // its leaf in that tree
+    bool moved = false;      // waiting for the search of new pairs
+    std::vector<int> pairs;  // its trigger pairs, kept by TriggerContacts
+
+    b2Shape& shape() { return circle ? static_cast<b2Shape&>(circleShape) : polygon; }
+    const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(circleShape) : polygon; }
+};
+
+// Every placed collider in one dynamic tree per layer and kind (trigger or solid, on a body or
+// static). A collider that moved out of its fattened box looks for new partners only in the trees
+// it can meet: the layers the matrix lets its layer meet, triggers for a solid, colliders on
+// bodies for a static one. So a crowd of colliders that cannot touch each other costs nothing
+// here, however tightly it packs, and the work follows the pairs that may make contacts.
+class LayeredBroadPhase {
+  public:
+    LayeredBroadPhase();
+    ~LayeredBroadPhase();
+    LayeredBroadPhase(const LayeredBroadPhase&) = delete;
+    LayeredBroadPhase& operator=(const LayeredBroadPhase&) = delete;
+
+    // Takes a copy of the shape (a b2PolygonShape for a box, a b2CircleShape for a circle).
+    int Create(Collider2D& collider, const Rigidbody2D* body, ProxyKind kind, const b2Shape& shape,
+               const b2Transform& transform);
+    void Destroy(int id);
+    ShapeProxy& operator[](int id) { return proxies_[static_cast<std::size_t>(id)]; }
+    const ShapeProxy& operator[](int id) const { return proxies_[static_cast<std::size_t>(id)]; }
+    // After the proxy's transform or shape changed.
+    void Moved(int id);
+    // Into the tree of another layer; its pairs are the caller's to check.
+    void SetLayer(int id, int layer);
+    // Every proxy looks for new pairs again, as after a change of the matrix.
+    void TouchAll();
+
+    // Whether two kinds make trigger contacts under the matrix: the layers meet, one is a
+    // trigger and one is on a body.
+    static bool Meets(const ProxyKind& a, const ProxyKind& b, const LayerMatrix& layers);
+    bool FatOverlap(const ShapeProxy& a, const ShapeProxy& b) const;
+
+    // Calls found(a, b) once for each pair of kinds that meet whose fattened boxes overlap and
+    // of which one moved since the last call; pairs that already exist come again.
+    template <class F>
+    void ForEachNewPair(const LayerMatrix& layers, F&& found);
+    // Calls found(proxy) for every proxy on a layer of the mask (-1: every layer, also those
+    // outside 0..31) whose fattened box overlaps `box`.
+    template <class F>
+    void Query(const b2AABB& box, int layerMask, F&& found) const;
+
+  private:
+    // Layers 0..31 and one slot for the layers outside, which meet everything.
+    static constexpr int kSlots = 33;
+    static constexpr int kKinds = 4;
+    static int Slot(int layer);
+    static int TreeOf(const ProxyKind& kind);
+    // The slots a layer meets.
+    static std::uint64_t SlotsMeeting(int layer, const LayerMatrix& layers);
+    void Insert(ShapeProxy& proxy, int id);
+    void Remove(ShapeProxy& proxy);
+
+    template <class F>
+    struct TreeQuery {
+        const b2DynamicTree* tree;
+        F* found;
+        bool QueryCallback(int node) {
+            (*found)(static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(node))));
+            return true;
+        }
+    };
+    template <class F>
+    void QueryTree(int tree, const b2AABB& box, F& found) const;
+
+    std::array<std::unique_ptr<b2DynamicTree>, kSlots * kKinds> trees_;
+    std::array<int, kSlots * kKinds> counts_{};
+    std::array<std::uint64_t, kKinds> occupied_{};  // per kind, the slots whose tree is not empty
+    std::vector<ShapeProxy> proxies_;
+    std::vector<int> free_;
+    std::vector<int> moved_;
+};
+
+template <class F>
+void LayeredBroadPhase::QueryTree(int tree, const b2AABB& box, F& found) const {
+    TreeQuery<F> query{trees_[static_cast<std::size_t>(tree)].get(), &found};
+    query.tree->Query(&query, box);
+}
+
+template <class F>
+void LayeredBroadPhase::Query(const b2AABB& box, int layerMask, F&& found) const {
+    std::uint64_t slots =
+        layerMask == -1 ? (std::uint64_t{1} << kSlots) - 1 : static_cast<std::uint32_t>(layerMask);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        for (std::uint64_t left = slots & occupied_[static_cast<std::size_t>(kind)]; left; left &= left - 1) {
+            QueryTree(std::countr_zero(left) * kKinds + kind, box, found);
+        }
+    }
+}
+
+template <class F>
+void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found) {
+    for (int id : moved_) {
+        ShapeProxy& proxy = (*this)[id];
+        if (!proxy.moved) continue;  // gone since, or seen already
+        const b2AABB& box = trees_[static_cast<std::size_t>(proxy.tree)]->GetFatAABB(proxy.node);
+        std::uint64_t slots = SlotsMeeting(proxy.kind.layer, layers);
+        auto report = [&](int other) {
+            // Of two that both moved, the later one in the buffer reports the pair.
+            const ShapeProxy& partner = (*this)[other];
+            if (other == id || (partner.moved && other > id)) return;
+            found(id, other);
+        };
+        for (int kind = 0; kind < kKinds; ++kind) {
+            bool trigger = (kind & 2) != 0, onBody = (kind & 1) != 0;
+            if (!(proxy.kind.trigger || trigger) || !(proxy.kind.onBody || onBody)) continue;
+            for (std::uint64_t left = slots & occupied_[static_cast<std::size_t>(kind)]; left;
+                 left &= left - 1) {
+                QueryTree(std::countr_zero(left) * kKinds + kind, box, report);
+            }
+        }
+    }
+    for (int id : moved_)
+        (*this)[id].moved = false;
+    moved_.clear();
+}
+
+}  // namespace eng

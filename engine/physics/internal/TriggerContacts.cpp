@@ -1,0 +1,109 @@
+#include "engine/physics/internal/TriggerContacts.h"
+
+#include <utility>
+
+#include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/LayeredBroadPhase.h"
+
+namespace eng {
+
+namespace {
+
+// Shapes whose own boxes lie further apart than this (in Box2D's metres) cannot touch. It is
+// far above float noise, so the cheap test never overrules Box2D's shape test, which counts
+// shapes within a hair of each other as touching; it only spares that test the pairs that the
+// fattened boxes bring together but are plainly apart.
+constexpr float kBoxMargin = 0.001f;
+
+bool BoxesMayTouch(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - kBoxMargin <= b.upperBound.x && b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
+           a.lowerBound.y - kBoxMargin <= b.upperBound.y && b.lowerBound.y - kBoxMargin <= a.upperBound.y;
+}
+
+}  // namespace
+
+std::vector<int>& TriggerContacts::PairsOf(int proxy) {
+    return broadPhase_[proxy].pairs;
+}
+
+const std::vector<int>& TriggerContacts::PairsOf(int proxy) const {
+    return broadPhase_[proxy].pairs;
+}
+
+void TriggerContacts::Update(const LayerMatrix& layers) {
+    broadPhase_.ForEachNewPair(layers, [this](int a, int b) {
+        const Rigidbody2D* body = broadPhase_[a].body;
+        if (body && body == broadPhase_[b].body) return;  // parts of one body
+        if (!Exists(a, b)) Add(a, b);
+    });
+    for (std::size_t i = 0; i < pairs_.size();) {
+        Pair& pair = pairs_[i];
+        const ShapeProxy& a = broadPhase_[pair.proxy[0]];
+        const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+        // The layers are checked here, once all of them are synced: two objects that trade
+        // layers in one frame keep a contact that both layer pairs allow.
+        if (!broadPhase_.FatOverlap(a, b) || !LayeredBroadPhase::Meets(a.kind, b.kind, layers)) {
+            Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
+            continue;
+        }
+        bool touching = BoxesMayTouch(a.aabb, b.aabb) &&
+                        b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
+        if (touching != pair.touching) {
+            pair.touching = touching;
+            if (touching) {
+                dispatcher_.BeginTrigger(*a.collider, *b.collider);
+            } else {
+                dispatcher_.EndTrigger(*a.collider, *b.collider);
+            }
+        }
+        ++i;
+    }
+}
+
+bool TriggerContacts::Exists(int a, int b) const {
+    // A monster in a crowd has a pair or two, the hero it crowds hundreds: search the short list.
+    if (PairsOf(a).size() > PairsOf(b).size()) std::swap(a, b);
+    for (int index : PairsOf(a)) {
+        const Pair& pair = pairs_[static_cast<std::size_t>(index)];
+        if (pair.proxy[0] == b || pair.proxy[1] == b) return true;
+    }
+    return false;
+}
+
+void TriggerContacts::Add(int a, int b) {
+    int index = static_cast<int>(pairs_.size());
+    std::vector<int>& ofA = PairsOf(a);
+    std::vector<int>& ofB = PairsOf(b);
+    pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, false});
+    ofA.push_back(index);
+    ofB.push_back(index);
+}
+
+void TriggerContacts::Drop(int index) {
+    Pair pair = pairs_[static_cast<std::size_t>(index)];
+    if (pair.touching) {
+        dispatcher_.EndTrigger(*broadPhase_[pair.proxy[0]].collider, *broadPhase_[pair.proxy[1]].collider);
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::vector<int>& list = PairsOf(pair.proxy[side]);
+        int moved = list.back();
+        list[static_cast<std::size_t>(pair.slot[side])] = moved;
+        list.pop_back();
+        Pair& other = pairs_[static_cast<std::size_t>(moved)];
+        other.slot[other.proxy[0] == pair.proxy[side] ? 0 : 1] = pair.slot[side];
+    }
+    auto last = static_cast<int>(pairs_.size()) - 1;
+    if (index != last) {
+        Pair& filler = pairs_[static_cast<std::size_t>(index)] = pairs_.back();
+        for (int side = 0; side < 2; ++side)
+            PairsOf(filler.proxy[side])[static_cast<std::size_t>(filler.slot[side])] = index;
+    }
+    pairs_.pop_back();
+}
+
+void TriggerContacts::EndAll(int proxy) {
+    while (!PairsOf(proxy).empty())
+        Drop(PairsOf(proxy).back());
+}
+
+}  // namespace eng
