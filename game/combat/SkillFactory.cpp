@@ -1,6 +1,8 @@
 #include "game/combat/SkillFactory.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,34 +13,40 @@
 
 namespace {
 
-// Every type that makes an object and the class it makes; the rest only count as numbers.
-constexpr std::array<EnumName<SkillType>, 26> kClasses{{
-    {SkillType::FusheSkill, "FusheSkill"},
-    {SkillType::MissileSkill, "MissileSkill"},
-    {SkillType::FireSkill, "FireSkill"},
-    {SkillType::FlyingDiskSkill, "FlyingDiskSkill"},
-    {SkillType::ArmorSkill, "ArmorSkill"},
-    {SkillType::EquipGunSkill, "EquipGunSkill"},
-    {SkillType::KillMonsterSkill, "KillMonsterSkill"},
-    {SkillType::HighLifeSkill, "HighLifeSkill"},
-    {SkillType::LowLifeSkill, "LowLifeSkill"},
+// Every type that makes an object; the rest only count as numbers. Each makes the class of its
+// own name, but for these three.
+constexpr SkillType kMakesAnObject[] = {
+    SkillType::FusheSkill,
+    SkillType::MissileSkill,
+    SkillType::FireSkill,
+    SkillType::FlyingDiskSkill,
+    SkillType::ArmorSkill,
+    SkillType::EquipGunSkill,
+    SkillType::KillMonsterSkill,
+    SkillType::HighLifeSkill,
+    SkillType::LowLifeSkill,
+    SkillType::KillMonsterAddAttackSkill,
+    SkillType::KillMonsterAddLifeSkill,
+    SkillType::KillMonsterAddShieldSkill,
+    SkillType::UnMatchSkill,
+    SkillType::KillMonsterAddSpeedSkill,
+    SkillType::BroadswordSkill,
+    SkillType::GunSkill,
+    SkillType::FireGunSkill,
+    SkillType::BombSkill,
+    SkillType::MonsterSkill,
+    SkillType::MonsterSpeedSkill,
+    SkillType::MonsterGunSkill,
+    SkillType::WeilanSkill,
+    SkillType::MonsterArmorSkill,
+    SkillType::MonsterCircleGunSkill,
+    SkillType::MonsterDuyeSkill,
+    SkillType::MonsterFireSelfSkill,
+};
+constexpr std::array<EnumName<SkillType>, 3> kOtherClassNames{{
     {SkillType::KillMonsterAddAttackSkill, "KillMonsterSkill"},
     {SkillType::KillMonsterAddLifeSkill, "KillMonsterSkill"},
-    {SkillType::KillMonsterAddShieldSkill, "KillMonsterAddShieldSkill"},
     {SkillType::UnMatchSkill, "UnmatchSkill"},
-    {SkillType::KillMonsterAddSpeedSkill, "KillMonsterAddSpeedSkill"},
-    {SkillType::BroadswordSkill, "BroadswordSkill"},
-    {SkillType::GunSkill, "GunSkill"},
-    {SkillType::FireGunSkill, "FireGunSkill"},
-    {SkillType::BombSkill, "BombSkill"},
-    {SkillType::MonsterSkill, "MonsterSkill"},
-    {SkillType::MonsterSpeedSkill, "MonsterSpeedSkill"},
-    {SkillType::MonsterGunSkill, "MonsterGunSkill"},
-    {SkillType::WeilanSkill, "WeilanSkill"},
-    {SkillType::MonsterArmorSkill, "MonsterArmorSkill"},
-    {SkillType::MonsterCircleGunSkill, "MonsterCircleGunSkill"},
-    {SkillType::MonsterDuyeSkill, "MonsterDuyeSkill"},
-    {SkillType::MonsterFireSelfSkill, "MonsterFireSelfSkill"},
 }};
 
 std::map<SkillType, SkillFactory::Creator>& Creators() {
@@ -63,8 +71,10 @@ void SkillFactory::Register(SkillType type, Creator creator) {
 }
 
 const char* SkillFactory::ClassName(SkillType type) {
-    const char* name = NameOf(kClasses, type);
-    return *name ? name : nullptr;
+    if (std::find(std::begin(kMakesAnObject), std::end(kMakesAnObject), type) == std::end(kMakesAnObject))
+        return nullptr;
+    const char* other = NameOf(kOtherClassNames, type);
+    return *other ? other : ToString(type);
 }
 
 std::unique_ptr<BaseSkill> SkillFactory::CreateSkill(SkillType type) {

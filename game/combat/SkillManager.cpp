@@ -125,29 +125,30 @@ void SkillManager::RemovePlayerSkillData(BigSkillType group) {
     }
 }
 
-float SkillManager::GetSkillDataNum(SkillType type) const {
+template <class T>
+T SkillManager::Field(SkillType type, T SkillData::*field) const {
     const SkillData* data = Find(type);
-    return data ? data->Num : 0.0f;
+    return data ? data->*field : T{};
+}
+
+float SkillManager::GetSkillDataNum(SkillType type) const {
+    return Field(type, &SkillData::Num);
 }
 
 float SkillManager::GetSkillDataNum2(SkillType type) const {
-    const SkillData* data = Find(type);
-    return data ? data->Num2 : 0.0f;
+    return Field(type, &SkillData::Num2);
 }
 
 float SkillManager::GetSkillDataNum3(SkillType type) const {
-    const SkillData* data = Find(type);
-    return data ? data->Num3 : 0.0f;
+    return Field(type, &SkillData::Num3);
 }
 
 int SkillManager::GetSkillDataLevel(SkillType type) const {
-    const SkillData* data = Find(type);
-    return data ? data->Level : 0;
+    return Field(type, &SkillData::Level);
 }
 
 int SkillManager::GetSkillId(SkillType type) const {
-    const SkillData* data = Find(type);
-    return data ? data->skillId : 0;
+    return Field(type, &SkillData::skillId);
 }
 
 const SkillData* SkillManager::GetSkillData(SkillType type) const {

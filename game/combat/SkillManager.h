@@ -101,6 +101,9 @@ class SkillManager final : public SkillNumbers {
 
     SkillData* Find(SkillType type);
     const SkillData* Find(SkillType type) const;
+    // A field of the type's record; zero without one.
+    template <class T>
+    T Field(SkillType type, T SkillData::*field) const;
     // The id of the level after the one the book holds, or 0 at the top or without a line.
     int NextLevelId(SkillType type) const;
 
