@@ -34,10 +34,11 @@ class LevelOne : public BattleScene {
 
 }  // namespace
 
-// There are no level-ups yet, so the run could not grow stronger than it starts: the character
-// is a stronger one than the shipped row (attack 20 for 10, life 50000 for 100), and its sword
-// has the five levels of the shipped table from the start (three waves a volley, half as much
-// damage again), learned as a level-up learns them. Everything else is the shipped game.
+// Each level-up takes its first offer, but many offers are skills not built yet, so the run cannot
+// be trusted to grow strong enough: the character is a stronger one than the shipped row (attack
+// 20 for 10, life 50000 for 100), and its sword has the five levels of the shipped table from the
+// start (three waves a volley, half as much damage again), learned as a level-up learns them.
+// Everything else is the shipped game.
 TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
     Replace<ConfigCharacter>(R"([{"Id": 1, "Attack": 20, "Life": 50000, "MoveSpeed": 3, "Magnet": 1.5,
                                   "CriticalHitProb": 0.05, "CriticalHitRate": 1.5}])");
@@ -63,6 +64,7 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
         input->inputMove = std::fmod(t, 5.0f) < 2.0f;
         if (input->inputMove) input->UpdateInputDirection({std::cos(t * 0.7f), std::sin(t * 0.7f)});
         Steps(1);
+        TakeFirstOffer();
         revived = revived || GameManager::GetGameState() == GameState::Revive;
         const auto& touching = Hero().BoxCollider()->MonsterList();
         for (const auto& weak : monsters->MonsterList) {

@@ -17,6 +17,7 @@
 #include "engine/resources/SceneManager.h"
 #include "engine/resources/Template.h"
 #include "engine/system/Files.h"
+#include "engine/testing/UiDriver.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameManager.h"
@@ -75,10 +76,25 @@ void BattleScene::WithoutSwordWaves() {
         R"([{"Id": 3500, "Name": "Sword", "SkillType": 3500, "Num": "1", "Duration": 1, "CDTime": 1}])");
 }
 
-void BattleScene::StartLevel(int level) {
+void BattleScene::StartLevel(int level, bool keepStartItems) {
     PlayerInfo::Instance().SetCurrentGameLevel(level);
     battle->SetGameTime(0);
     battle->StartGame();
+    if (!keepStartItems) ClearGround();
+}
+
+void BattleScene::ClearGround() {
+    ItemManager& items = *ItemManager::Instance();
+    while (!items.DropItemList.empty()) {
+        BaseItem* item = items.DropItemList.back().Get();
+        items.DropItemList.pop_back();
+        if (item) items.Despawn(item);
+    }
+}
+
+bool BattleScene::TakeFirstOffer() {
+    if (GameManager::GetGameState() != GameState::Pause) return false;
+    return eng::testing::UiDriver().Tap("UIManager/SkillDialog/Panel/Offer0");
 }
 
 void BattleScene::Steps(int n) {

@@ -25,8 +25,15 @@ class BattleScene : public ::testing::Test {
     BattleScene();
     ~BattleScene() override;
 
-    // A new run of the level: the battle clock at 0, then GameManager::StartGame.
-    void StartLevel(int level);
+    // A new run of the level: the battle clock at 0, then GameManager::StartGame, then the ground
+    // cleared unless asked to keep what the run starts with: its gems would pay for a level-up
+    // whose choice pauses the battle.
+    void StartLevel(int level, bool keepStartItems = false);
+    // Takes back every pickup on the ground.
+    static void ClearGround();
+    // A player's answer to a level-up: while its choice holds the battle, the first offer is
+    // taken. False when no choice is open.
+    static bool TakeFirstOffer();
     // n fixed steps, one per frame.
     void Steps(int n);
     void StepSeconds(float seconds);

@@ -50,10 +50,6 @@ class Drops : public PickupScene {
             ids.push_back(item->_ConfigItem->Id);
         return ids;
     }
-    static void ClearGround() {
-        for (BaseItem* item : Ground())
-            ItemManager::Instance()->Despawn(item);
-    }
     static float Distance(const BaseItem* item, Vec2 to) {
         return Vec2::Distance(item->transform().position().xy(), to);
     }
@@ -158,11 +154,11 @@ TEST_F(Drops, ABossSkillBoxCarriesThreeAndAnyOtherMonstersOne) {
 TEST_F(Drops, AFreshRunGetsFiveGemsAroundTheCharacterAndTheCoinBoxAboveItAResumedRunNothing) {
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.SetCurrentGameTime(42);
-    StartLevel(1);
+    StartLevel(1, true);
     EXPECT_TRUE(Ground().empty()) << "a resumed run";
 
     profile.SetCurrentGameTime(0);
-    StartLevel(1);
+    StartLevel(1, true);
     const Vec2 hero = Hero().transform().position().xy();
     ASSERT_EQ(GroundIds(), (Ids{1, 1, 1, 1, 1, ItemManager::kStartCoinBoxItemId}));
     for (std::size_t i = 0; i < 5; ++i)

@@ -15,6 +15,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/screens/SkillDialog.h"
 #include "game/battle/screens/SkillItem.h"
+#include "game/combat/BigSkillType.h"
 #include "game/combat/SkillController.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigLearnSkill.h"
@@ -130,9 +131,14 @@ TEST_F(LevelUp, OffersThreeDistinctSkillsOfTheBookWithTheLevelEachWouldReachBlin
     const std::vector<int> ids = OfferedIds();
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 3u) << "three distinct offers";
-    // The shipped book: the sword's next level, and the passive skills' first levels (there are
-    // too few active choices early in a run without them).
-    const std::set<int> allowed = {3501, 20001, 20011, 20031, 20041};
+    // The shipped book: the sword's next level, and the first level of every active and passive
+    // skill (other weapons come only with their equipment, item skills when nothing else is left).
+    std::set<int> allowed = {3501};
+    for (const ConfigLearnSkill& line : ConfigLearnSkill::datas()) {
+        const auto group = static_cast<BigSkillType>(line.BigSkillType);
+        if (group == BigSkillType::PlayerActiveSkill || group == BigSkillType::PlayerPassiveSkill)
+            allowed.insert(std::stoi(line.SkillIds));
+    }
     StepSeconds(0.25f);  // the blinking star is half faded by now
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(allowed.contains(ids[i])) << ids[i];

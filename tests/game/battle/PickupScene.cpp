@@ -11,6 +11,7 @@
 #include "game/foundation/config/ConfigGameLevelMonster.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/UIManager.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ PickupScene::PickupScene() {
     Replace<ConfigGameLevel>(kQuietLevel);
     PlayerInfo::Instance().SetCurrentGameTime(1);
     StartLevel(1);
+    // A real dialog at the head of the queue keeps every later request waiting there, where the
+    // tests read it: the roulettes and the award popup that pickups ask for are not built yet.
+    UIManager::Instance()->OpenQueueYesNoButtonDialog("", "", "", {}, "", {});
 }
 
 BaseItem* PickupScene::Lay(int itemId, eng::Vec2 at, std::any args) {
