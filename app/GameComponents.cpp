@@ -1,7 +1,9 @@
 #include "app/GameComponents.h"
 
 #include "game/battle/BattleComponents.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/combat/CombatComponents.h"
+#include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/audio/AudioComponents.h"
 #include "game/foundation/input/InputComponents.h"
 #include "game/foundation/loading/LoadingComponents.h"
@@ -20,4 +22,6 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterCombatComponents();
     RegisterBattleComponents();
+    RegisterBattleScreenComponents();
+    RegisterSkillComponents();
 }

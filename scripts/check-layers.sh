@@ -36,6 +36,10 @@ crossing_includes() {
             return "engine/ includes nothing of game/ or app/"
         if (file ~ /^game\/foundation\// && header ~ /^game\/(battle|combat|meta)\//)
             return "game/foundation includes nothing of game/battle, game/combat or game/meta"
+        if (file ~ /^game\/combat\// && file !~ /^game\/combat\/skills\// && header ~ /^game\/(battle|combat\/skills)\//)
+            return "game/combat (but skills/) includes nothing of game/battle or game/combat/skills"
+        if (file ~ /^game\/battle\// && header ~ /^game\/combat\/skills\//)
+            return "game/battle includes nothing of game/combat/skills"
         if (file ~ /^(game|app)\// && header ~ /^(SDL|box2d\/|curl\/)/)
             return substr(file, 1, index(file, "/")) " uses the engine, never SDL, Box2D or libcurl"
         if (header ~ /^SDL/ && !sdlAllowed(file))

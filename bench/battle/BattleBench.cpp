@@ -1,14 +1,14 @@
 // The battle's fixed step on the shipped main scene, templates and pools: 1,000 monsters chasing
-// the steered character and 500 pickups on the ground, beside the same objects standing idle
-// (the battle not playing). Each load runs a warm-up, then times every frame of one fixed step and
-// ends with one summary line: "battle step <load>: median <x> ms, p99 <y> ms".
+// the steered character and 500 pickups on the ground; the same with 1,000 sword waves in flight,
+// fired along the walk as the sword fires them while the player steers, once among the monsters
+// and once far off in empty ground (what the waves cost by themselves); and the same objects
+// standing idle (the battle not playing). Each load runs a warm-up, then times every frame of one
+// fixed step and ends with one summary line: "battle step <load>: median <x> ms, p99 <y> ms".
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,8 +30,14 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
+#include "game/combat/BaseProjectile.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/SkillController.h"
+#include "game/combat/SkillManager.h"
+#include "game/foundation/config/ConfigProjectile.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
 #include "game/foundation/config/ConfigTable.h"
@@ -43,6 +49,7 @@ namespace {
 
 constexpr int kMonsters = 1000;
 constexpr int kPickups = 500;
+constexpr std::size_t kWaves = 1000;
 constexpr int kWarmUp = 100;
 constexpr int kTimed = 1500;
 // The character walks a circle of radius 3 about this point (one radian a second at 3 units a
@@ -52,9 +59,61 @@ constexpr eng::Vec2 kCircleCentre{0, 3};
 // The first level without waves, so only the objects placed here take part.
 constexpr const char* kQuietLevel = R"([{"Id": 1, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])";
 
+// The monsters of the shipped rows, but none dies: the crowd stays whole however often it is cut.
+constexpr const char* kUndyingMonsters = R"([
+  {"Id": 1001, "ResId": 1, "Attack": 5, "Life": 2000000000, "moveXSpeed": 1.0, "moveYSpeed": 1.0, "MonsterType": 1, "DeadSkillIds": "0"},
+  {"Id": 1002, "ResId": 2, "Attack": 4, "Life": 2000000000, "moveXSpeed": 1.8, "moveYSpeed": 1.8, "MonsterType": 1, "DeadSkillIds": "0"},
+  {"Id": 1003, "ResId": 3, "Attack": 6, "Life": 2000000000, "moveXSpeed": 0.8, "moveYSpeed": 0.8, "MonsterType": 1, "DeadSkillIds": "0"},
+  {"Id": 1004, "ResId": 4, "Attack": 8, "Life": 2000000000, "moveXSpeed": 1.1, "moveYSpeed": 1.1, "MonsterType": 1, "SkillId": "6000", "DeadSkillIds": "0"},
+  {"Id": 1005, "ResId": 5, "Attack": 7, "Life": 2000000000, "moveXSpeed": 0.9, "moveYSpeed": 0.9, "MonsterType": 1, "SkillId": "6002", "DeadSkillIds": "0"}
+])";
+
 struct Load {
     const char* name;
     bool playing;
+    bool waves;
+    // Where the waves fly, from where the sword starts them: beside the character, through the
+    // crowd, or this far off, in empty ground.
+    eng::Vec2 wavesOffset;
+};
+
+// Stands in for the character's sword firing without end: it keeps kWaves waves of the shipped
+// sword row and template in flight, as a steady stream (the same number start every step, so the
+// waves spread along their way), starting each one as the sword does (aimed by the sword's volley,
+// the weapon swung) and ticking them every battle step as the sword ticks its volley. It runs in
+// the fixed step, so it is timed.
+class WaveStream : public eng::Behaviour {
+  public:
+    eng::Vec2 offset;
+
+    void FixedUpdate(float delta) override {
+        if (GameManager::gameState != GameState::Play) return;
+        BaseSkill* sword = Sword();
+        if (!sword) return;
+        const ConfigProjectile& row = *ConfigProjectile::GetByKey(3500);
+        std::erase_if(waves, [](const ProjectileUse& use) {
+            const BaseProjectile* wave = use.Get();
+            return !wave || !wave->isPlaying;
+        });
+        for (auto i = waves.size(); i-- > 0;) waves[i].Get()->Tick(delta);
+        const auto perStep = static_cast<std::size_t>(std::ceil(kWaves * delta / row.MoveTime));
+        for (std::size_t started = 0; started < perStep && waves.size() < kWaves; ++started) {
+            BaseProjectile* wave = ProjectileManager::Instance()->Spawn(row);
+            wave->Init(&row, sword);
+            const eng::Vec3 p = wave->transform().position();
+            wave->transform().SetPosition({p.x + offset.x, p.y + offset.y, 0});
+            waves.emplace_back(wave);
+        }
+    }
+
+  private:
+    static BaseSkill* Sword() {
+        const Character* hero = PlayerManager::Instance().character.Get();
+        const SkillController* skills = hero ? hero->GetSkillController() : nullptr;
+        return skills && !skills->Skills().empty() ? skills->Skills().front().get() : nullptr;
+    }
+
+    std::vector<ProjectileUse> waves;
 };
 
 eng::Vec2 InRing(float minRadius, float maxRadius) {
@@ -80,16 +139,12 @@ void PlaceMonsters() {
 }
 
 void PlacePickups() {
-    // The pickups are the drops' to come; a gem of the pickup base stands in for them.
-    const auto gem = std::make_shared<eng::Template>(
-        "Gem", nlohmann::json::parse(R"({"name": "Gem", "layer": 9, "components": [
-            {"type": "CircleCollider2D", "isTrigger": true, "radius": 0.15},
-            {"type": "BaseItem", "itemType": 1}]})"));
+    const ConfigItem& gem = *ConfigItem::GetByKey(ItemManager::kStartEnergyItemId);
     for (int i = 0; i < kPickups; ++i) {
-        eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(gem);
+        BaseItem* item = ItemManager::Instance()->Spawn(gem);
+        item->Init(gem);
         const eng::Vec2 p = InRing(8, 13);
-        object->transform().SetPosition({p.x, p.y, 0});
-        ItemManager::Instance()->DropItemList.emplace_back(object->GetComponent<BaseItem>());
+        item->transform().SetPosition({p.x, p.y, 0});
     }
 }
 
@@ -104,6 +159,7 @@ std::vector<double> Run(const Load& load) {
     eng::testing::TestApp app(NS_BUILD_ASSETS);
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.RestoreInitialValues();
+    SkillManager::Instance().ResetSkillData();
     GameManager::gameState = GameState::Idle;
     eng::SceneManager::LoadScene("MainScene");
     app.StepFrames(1, 0);
@@ -114,6 +170,7 @@ std::vector<double> Run(const Load& load) {
     PlayerManager::Instance().character->SetUnmatched(true);
     PlaceMonsters();
     PlacePickups();
+    if (load.waves) eng::GameObject::Create("WaveStream")->AddComponent<WaveStream>()->offset = load.wavesOffset;
     if (!load.playing) GameManager::gameState = GameState::Idle;
 
     InputManager& input = *InputManager::Instance();
@@ -128,15 +185,21 @@ std::vector<double> Run(const Load& load) {
         const auto end = std::chrono::steady_clock::now();
         if (i >= kWarmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::printf("%s: %zu monsters and %zu pickups left of %d and %d\n", load.name,
-                MonsterManager::Instance()->MonsterList.size(), ItemManager::Instance()->DropItemList.size(),
-                kMonsters, kPickups);
+    long long damage = 0;
+    for (const auto& weak : MonsterManager::Instance()->MonsterList) {
+        if (const Monster* monster = weak.Get()) damage += monster->Config()->Life - monster->Life();
+    }
+    std::printf("%s: %zu monsters and %zu pickups left of %d and %d, %zu projectiles out, %lld damage dealt\n",
+                load.name, MonsterManager::Instance()->MonsterList.size(), ItemManager::Instance()->DropItemList.size(),
+                kMonsters, kPickups, ProjectileManager::Instance()->ProjectilesList().size(), damage);
     return times;
 }
 
 }  // namespace
 
-int main() {
+// An argument runs only the loads whose name contains it (for profiling one).
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     eng::Resources::SetRoot(NS_BUILD_ASSETS);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "ns_bench_battle";
     eng::Files::SetDataDir(data);
@@ -145,20 +208,27 @@ int main() {
     eng::SortingLayers::Set({"Default", "Map", "Item", "Monster", "Player", "Effect", "Tips"});
     ConfigGameLevel::datas();
     ConfigTable<ConfigGameLevel>::FromJson(kQuietLevel);
+    ConfigMonster::datas();
+    ConfigTable<ConfigMonster>::FromJson(kUndyingMonsters);
 
-    const Load loads[] = {{"1000 monsters chasing, 500 pickups", true},
-                          {"1000 monsters, 500 pickups, idle", false}};
-    double medians[2] = {};
+    const Load loads[] = {
+        {"1000 monsters chasing, 500 pickups", true, false, {}},
+        {"1000 monsters chasing, 500 pickups, 1000 sword waves", true, true, {}},
+        {"1000 monsters chasing, 500 pickups, 1000 sword waves in empty ground", true, true, {60, 0}},
+        {"1000 monsters, 500 pickups, idle", false, false, {}}};
+    constexpr int kLoads = 4;
+    double medians[kLoads] = {};
     std::string summary;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kLoads; ++i) {
+        if (std::string(loads[i].name).find(only) == std::string::npos) continue;
         const std::vector<double> times = Run(loads[i]);
         medians[i] = Percentile(times, 0.5);
-        char line[160];
+        char line[200];
         std::snprintf(line, sizeof line, "battle step %s: median %.3f ms, p99 %.3f ms\n", loads[i].name,
                       medians[i], Percentile(times, 0.99));
         summary += line;
     }
-    std::printf("chasing / idle (median) = %.2f\n", medians[1] > 0 ? medians[0] / medians[1] : 0.0);
+    std::printf("chasing / idle (median) = %.2f\n", medians[3] > 0 ? medians[0] / medians[3] : 0.0);
     std::fputs(summary.c_str(), stdout);
     std::filesystem::remove_all(data);
     return 0;

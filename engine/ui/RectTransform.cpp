@@ -96,7 +96,10 @@ void RectTransform::SetPivot(Vec2 v) {
     if (v == pivot_) return;
     pivot_ = v;
     ApplyLayout();
-    // The children's anchors are fractions of a rectangle that has just moved in this space.
+    LayOutChildren();
+}
+
+void RectTransform::LayOutChildren() {
     for (Transform* child : children()) {
         if (RectTransform* r = AsRect(*child)) r->ApplyLayout();
     }
@@ -148,6 +151,7 @@ Canvas* RectTransform::canvas() const {
 }
 
 void RectTransform::ReadFields(const Fields& fields) {
+    const Vec2 pivotBefore = pivot_;
     bool stretch = false;
     if (fields.Get("stretch", stretch) && stretch) {
         anchorMin_ = {0, 0};
@@ -164,6 +168,8 @@ void RectTransform::ReadFields(const Fields& fields) {
     Transform::ReadFields(fields);
     fields.Get("anchoredPosition", anchoredPosition_);
     ApplyLayout();
+    // A nested template's root is laid over after its children were built.
+    if (pivot_ != pivotBefore) LayOutChildren();
 }
 
 RectTransform* AsRect(Transform& transform) {

@@ -56,6 +56,9 @@ class RectTransform final : public Transform {
     // Places the pivot from the anchored position and resizes; children follow when the size changed.
     void ApplyLayout();
     void UpdateSize();
+    // After the pivot moved: the children's anchors are fractions of a rectangle that has moved
+    // in this space.
+    void LayOutChildren();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

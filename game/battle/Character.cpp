@@ -1,7 +1,6 @@
 #include "game/battle/Character.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/Fields.h"
@@ -37,11 +36,6 @@ constexpr int kUnMatchSkillRow = 3008;
 
 int Truncate(float value) {
     return static_cast<int>(value);
-}
-
-// Signed degrees, counter-clockwise positive, from straight up to v.
-float AngleFromUp(eng::Vec2 v) {
-    return std::atan2(-v.x, v.y) * eng::kRad2Deg;
 }
 
 }  // namespace
@@ -91,7 +85,11 @@ void Character::Init() {
     if (HurtEffectObj) HurtEffectObj->SetActive(false);
     tempHurtTime = 0;
     isHurt = false;
-    if (skillController) skillController->Init(this, {}, true);
+    if (skillController) {
+        skillController->onPlayerSkillInit.Remove(this, &Character::UpdateCharacterAttr);
+        skillController->onPlayerSkillInit.Add(this, &Character::UpdateCharacterAttr);
+        skillController->Init(this, {}, true);
+    }
 }
 
 void Character::LoadWeapon() {
@@ -166,7 +164,7 @@ void Character::Regenerate(float& timer, float period, SkillType passive) {
 }
 
 void Character::UpdateWeapon() {
-    SetWeapon(AngleFromUp(playerDir), false);
+    SetWeapon(Utils::AngleFromUp(playerDir), false);
 }
 
 void Character::SetWeapon(float angle, bool playskill) {
@@ -194,6 +192,12 @@ void Character::PlayAnim(StateType state, DirectionType2D facing) {
         if (Effect* effect = weak.Get()) effect->transform().SetLocalScale(effectScale);
     }
     if (characterModel) characterModel->PlayAnim(state, facing);
+}
+
+eng::Transform& Character::BulletTranRoot() const {
+    if (eng::Transform* root = baseWeapon ? baseWeapon->BulletRoot() : nullptr) return *root;
+    // Without a weapon (or bullet roots on it) projectiles leave from the skill anchor.
+    return skillTran ? *skillTran : transform();
 }
 
 bool Character::CanFindEnemy(eng::Vec2 enemy) const {

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/battle/AnimationState.h"
-#include "game/battle/BaseGameObject.h"
+#include "game/combat/BaseGameObject.h"
 
 namespace eng {
 class GameObject;
@@ -40,6 +40,8 @@ class Character : public BaseGameObject {
     // Whether the weapon skills may aim at an enemy there: anywhere while the joystick rests,
     // else only on the side the character faces.
     bool CanFindEnemy(eng::Vec2 enemy) const;
+    // Where the weapon's projectiles start for the current facing.
+    eng::Transform& BulletTranRoot() const;
     void PlayEffect(Effect* effect, const ConfigEffect& row);
     void StopEffect(Effect* effect);
     void UpdateCharacterAttr();

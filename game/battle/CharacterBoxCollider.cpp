@@ -5,10 +5,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/BaseItem.h"
+#include "game/battle/BaseMonsterProjectile.h"
 #include "game/battle/Character.h"
 #include "game/battle/Monster.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/profile/PlayerInfo.h"
+
+namespace {
+
+// Adds the contact once.
+template <class T>
+void Remember(std::vector<eng::Weak<T>>& list, T* touched) {
+    if (std::find(list.begin(), list.end(), touched) == list.end()) list.emplace_back(touched);
+}
+
+template <class T>
+void Forget(std::vector<eng::Weak<T>>& list, const T* touched) {
+    const auto it = std::find(list.begin(), list.end(), touched);
+    if (touched && it != list.end()) list.erase(it);
+}
+
+}  // namespace
 
 bool CharacterBoxCollider::Invincible() const {
     return character && character->Unmatched();
@@ -28,19 +45,24 @@ void CharacterBoxCollider::OnTriggerEnter2D(eng::Collider2D& other) {
     }
     if (Protected()) {
         monsterList.clear();
+        monsterProjectileList.clear();
         return;
     }
     if (auto* monster = dynamic_cast<Monster*>(touched)) {
         ContactDamage(*monster);
-        if (std::find(monsterList.begin(), monsterList.end(), monster) == monsterList.end())
-            monsterList.emplace_back(monster);
+        Remember(monsterList, monster);
+    } else if (auto* projectile = dynamic_cast<BaseMonsterProjectile*>(touched)) {
+        const BaseSkill* skill = projectile->Skill();
+        if (skill && skill->skillType == SkillType::MonsterDuyeSkill)
+            Remember(monsterProjectileList, projectile);
+        else
+            ProjectileDamage(*projectile);
     }
 }
 
 void CharacterBoxCollider::OnTriggerExit2D(eng::Collider2D& other) {
-    auto* monster = other.gameObject().GetComponent<Monster>();
-    const auto it = std::find(monsterList.begin(), monsterList.end(), monster);
-    if (monster && it != monsterList.end()) monsterList.erase(it);
+    Forget(monsterList, other.gameObject().GetComponent<Monster>());
+    Forget(monsterProjectileList, other.gameObject().GetComponent<BaseMonsterProjectile>());
 }
 
 void CharacterBoxCollider::ContactDamage(Monster& monster) {
@@ -54,6 +76,16 @@ void CharacterBoxCollider::ContactDamage(Monster& monster) {
     const int attack = monster.Config()->Attack;
     monster.ApplyDamage(attack, false, 0);
     if (character) character->UpdatePlayerLife(PlayerInfo::Instance().PlayerHurt(attack));
+}
+
+void CharacterBoxCollider::ProjectileDamage(BaseMonsterProjectile& projectile) {
+    // Invincible: the projectile is not used up.
+    if (Invincible()) {
+        monsterList.clear();
+        return;
+    }
+    if (character) character->UpdatePlayerLife(PlayerInfo::Instance().PlayerHurt(projectile.HurtNum()));
+    projectile.Damage(DamageType::Player);
 }
 
 void CharacterBoxCollider::TickContacts(float delta) {
@@ -73,6 +105,18 @@ void CharacterBoxCollider::ApplyAllContactDamage() {
         ContactDamage(*monster);
         if (Invincible()) {
             monsterList.clear();
+            break;
+        }
+    }
+    for (auto i = monsterProjectileList.size(); i-- > 0;) {
+        BaseMonsterProjectile* projectile = monsterProjectileList[i].Get();
+        if (!projectile || !projectile->gameObject().activeInHierarchy()) {
+            monsterProjectileList.erase(monsterProjectileList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ProjectileDamage(*projectile);
+        if (Invincible()) {
+            monsterProjectileList.clear();
             return;
         }
     }

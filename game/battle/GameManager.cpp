@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/battle/BattleHold.h"
 #include "game/battle/CameraManager.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterHpManager.h"
@@ -120,6 +121,8 @@ void GameManager::StartGame() {
     // Twice on purpose: the second call finds nothing left to return.
     InitIfPresent<ProjectileManager>();
     InitIfPresent<ProjectileManager>();
+    BattleHold::StartRun();
+    runSettled = false;
     gameState = GameState::Play;
     fightState = FightState::Normal;
 }
@@ -132,16 +135,25 @@ void GameManager::SkillControllerInit() {
 void GameManager::ReviveGame(float lifeRate) {
     if (Character* character = PlayerManager::Instance().character.Get()) character->Revive(lifeRate);
     CharacterHpManager::ShowLifeBar(true);
-    gameState = GameState::Play;
+    BattleHold::Revived();
 }
 
 void GameManager::GameOverSuccess() {
+    // What an open battle dialog promised is granted, and a death decided, before the level is won.
+    if (BattleHold::HoldsVictory()) {
+        BattleHold::AwaitVictory();
+        return;
+    }
     gameState = GameState::OverSuccess;
     CharacterHpManager::ShowLifeBar(false);
     if (UIManager* ui = UIManager::Instance()) ui->OpenUI(UIID::GameOverUI);
 }
 
 void GameManager::GameOverFail() {
+    // A defeat in the seconds after the last boss fell: the victory must not come over it.
+    BattleHold::CancelVictory();
+    if (MonsterManager* monsters = MonsterManager::Instance())
+        monsters->CancelInvoke(&MonsterManager::GameOver);
     gameState = GameState::OverFail;
     CharacterHpManager::ShowLifeBar(false);
     if (UIManager* ui = UIManager::Instance()) {
@@ -151,6 +163,9 @@ void GameManager::GameOverFail() {
 }
 
 void GameManager::GameSettle() {
+    // The results screen settles when it fills, and it may fill more than once for one run.
+    if (runSettled) return;
+    runSettled = true;
     // Reads the battle time and state, so it goes first.
     GameLevelManager::Instance().UpdateGamelevelAward();
     gameTime = 0;
@@ -168,7 +183,11 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::SkillEnergyLevelChanged(int /*level*/) {
-    if (gameState != GameState::Play) return;
+    // A level reached while a dialog holds the battle (one pickup can pay for two levels, the
+    // first dialog pausing before the second level is counted) is offered after it; only a
+    // level reached outside a run is not.
+    if (gameState != GameState::Play && gameState != GameState::Pause && gameState != GameState::Revive)
+        return;
     if (UIManager* ui = UIManager::Instance()) ui->OpenQueueUI(UIID::SkillDialog);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/battle/BaseGameObject.h"
 #include "game/battle/GameState.h"
+#include "game/combat/BaseGameObject.h"
 #include "game/foundation/util/SceneSingleton.h"
 
 class SkillController;
@@ -35,11 +35,16 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
 
     void StartGame();
     void SkillControllerInit();
+    // Plays again, or stays paused while a battle dialog is open (BattleHold).
     void ReviveGame(float lifeRate);
+    // The level is won; while a battle dialog is open or the character is dead it waits for them.
     void GameOverSuccess();
+    // The level is lost; a victory still to come for the run is called off.
     void GameOverFail();
+    // Once per run, however often the results fill.
     void GameSettle();
     void ResetGame();
+    // Queues the level-up dialog while a run is on (Play, Pause or Revive).
     void SkillEnergyLevelChanged(int level);
 
     void ReadFields(const eng::Fields& fields) override;
@@ -54,6 +59,8 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
     float gameTime = 0;
     // The battle's own skill controller, beside the manager in the scene.
     SkillController* skillController = nullptr;
+    // The run has been settled (or none was started): a settlement comes once per run.
+    bool runSettled = true;
 
     static constexpr float kAutosaveSeconds = 30.0f;
 

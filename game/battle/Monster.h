@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/battle/AnimationState.h"
-#include "game/battle/BaseGameObject.h"
+#include "game/combat/BaseGameObject.h"
 
 namespace eng {
 class BoxCollider2D;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -25,8 +25,8 @@ class TipsManager : public SceneSingleton<TipsManager> {
     void Despawn(BaseTip* tip);
     static const ConfigTip* ConfigTipByType(TipType tipType);
 
-    // Tips shown and not yet returned.
-    const std::vector<BaseTip*>& TipsList() const { return tipsList; }
+    // Tips shown and not yet returned, the oldest first.
+    const std::deque<BaseTip*>& TipsList() const { return tipsList; }
 
     void ReadFields(const eng::Fields& fields) override;
 
@@ -37,6 +37,8 @@ class TipsManager : public SceneSingleton<TipsManager> {
   private:
     BaseTip* Spawn(const ConfigTip& config);
 
-    std::vector<BaseTip*> tipsList;
+    // Tips of a kind last equally long, so they mostly leave from the front: taking one out costs
+    // nothing however many float at once.
+    std::deque<BaseTip*> tipsList;
     static constexpr std::string_view poolName = "Tips";
 };

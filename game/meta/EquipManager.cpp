@@ -10,5 +10,9 @@ void EquipManager::Init() {}
 void EquipManager::UpdateEquipAttrSkillData() {}
 
 std::string EquipManager::WeaponPrefabPath() const {
-    return {};
+    return "Prefabs/Weapon/Broadsword";
+}
+
+std::optional<EquipManager::PieceLook> EquipManager::EquipPieceLook(int /*equipId*/) const {
+    return std::nullopt;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
-// Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing. It will
-// hold the equipment rules: worn pieces, upgrades, and the skills and attributes they bring to a
-// run.
+namespace eng {
+class Sprite;
+}
+
+// Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing and no
+// piece has a look yet. It will hold the equipment rules: worn pieces, upgrades, and the skills
+// and attributes they bring to a run.
 class EquipManager {
   public:
     static EquipManager& Instance();
@@ -13,6 +19,15 @@ class EquipManager {
     void Init();
     // Will refresh the attribute and skill numbers the worn pieces give.
     void UpdateEquipAttrSkillData();
-    // The template path of the worn weapon; empty while the equipment rows do not exist.
+    // The template path of the worn weapon: the broadsword, the weapon worn when nothing is,
+    // while the equipment rows do not exist.
     std::string WeaponPrefabPath() const;
+
+    // How a piece is drawn: its icon and its quality's frame.
+    struct PieceLook {
+        std::shared_ptr<eng::Sprite> icon;
+        std::shared_ptr<eng::Sprite> qualityFrame;
+    };
+    // The look of the piece of that equipment row; none while the equipment rows do not exist.
+    std::optional<PieceLook> EquipPieceLook(int equipId) const;
 };

@@ -49,6 +49,7 @@ TEST_F(BattleRun, AMinuteOfTheFirstLevelSteeredInACircle) {
         const float angle = static_cast<float>(i) * eng::Time::kFixedDeltaTime;  // one radian a second
         input->UpdateInputDirection({std::cos(angle), std::sin(angle)});
         Steps(1);
+        TakeFirstOffer();
         for (const auto& weak : monsters->MonsterList) {
             const Monster* monster = weak.Get();
             const long long use = static_cast<long long>(pool.SpawnId(&monster->gameObject()));

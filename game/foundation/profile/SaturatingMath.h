@@ -19,6 +19,13 @@ inline int SaturatingSub(int a, int b) {
     return difference;
 }
 
+inline int SaturatingMul(int a, int b) {
+    int product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) == (b < 0) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return product;
+}
+
 // value truncated toward zero, saturating at the ends of the int range; NaN gives 0.
 inline int TruncToInt(float value) {
     if (std::isnan(value)) return 0;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 // A skill class and, under the same value, a number of the run's skill book. Tables hold the
-// values; any value missing here still counts as a book number.
+// values; any value missing here still counts as a book number. The skill book's save text holds
+// the member names, so renaming a member loses its records from saved runs.
 enum class SkillType : int {
     None = 0,
     FusheSkill = 1000,
@@ -61,3 +64,8 @@ enum class SkillType : int {
     MonsterDuyeSkill = 6006,
     MonsterFireSelfSkill = 6007,
 };
+
+// The member's name; "" for a value that is no member.
+const char* ToString(SkillType type);
+// The member with exactly this name (case matters); false and `out` untouched otherwise.
+bool TryParse(std::string_view text, SkillType& out);

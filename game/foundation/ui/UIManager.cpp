@@ -51,9 +51,18 @@ void UIManager::OpenQueueUI(UIID uiId, std::string_view argsName, std::any arg) 
 }
 
 void UIManager::OpenHeadDialog() {
-    // Opening may queue further dialogs, so the head is copied before the screen sees it.
-    const OpenDialogData head = OpenDialogDatas.front();
-    if (BaseUI* screen = Get(head.UIId, true)) screen->Open(MakeArgs(head.ArgsName, head.Arg));
+    while (!OpenDialogDatas.empty()) {
+        // Opening may queue further dialogs, so the head is copied before the screen sees it.
+        const OpenDialogData head = OpenDialogDatas.front();
+        if (BaseUI* screen = Get(head.UIId, true)) {
+            screen->Open(MakeArgs(head.ArgsName, head.Arg));
+            return;
+        }
+        // A dialog that can never show would otherwise hold every dialog queued after it.
+        Log::Warning(std::string("OpenQueueUI:") + ToString(head.UIId) +
+                     " cannot be made; dropped from the queue");
+        OpenDialogDatas.erase(OpenDialogDatas.begin());
+    }
 }
 
 void UIManager::Close(BaseUI* ui) {

@@ -5,10 +5,12 @@
 #include "game/foundation/ui/OkButtonDialog.h"
 #include "game/foundation/ui/TipDialog.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/foundation/ui/UIText.h"
 #include "game/foundation/ui/YesNoButtonDialog.h"
 
 void RegisterUiComponents() {
     eng::ComponentRegistry::Register<UIManager>("UIManager");
+    eng::ComponentRegistry::Register<UIText>("UIText");
     eng::ComponentRegistry::Register<TipDialog>("TipDialog");
     eng::ComponentRegistry::Register<OkButtonDialog>("OkButtonDialog");
     eng::ComponentRegistry::Register<YesNoButtonDialog>("YesNoButtonDialog");

@@ -86,6 +86,10 @@ std::string Utils::GetMSTime2(float seconds, std::string_view minuteText, std::s
            std::string(secondText);
 }
 
+float Utils::AngleFromUp(eng::Vec2 v) {
+    return std::atan2(-v.x, v.y) * eng::kRad2Deg;
+}
+
 eng::Vec2 Utils::GetRandomPosition(eng::Vec2 point, float radius) {
     const float radians = static_cast<float>(eng::Random::Range(0, 360)) * eng::kDeg2Rad;
     return point + eng::Vec2{std::cos(radians), std::sin(radians)} * radius;

@@ -33,6 +33,8 @@ class Utils {
     // this library sits below).
     static std::string GetMSTime2(float seconds);
 
+    // Signed degrees, counter-clockwise positive, from straight up to v: left is 90, right -90.
+    static float AngleFromUp(eng::Vec2 v);
     // A point on the circle of that radius around point, at a random whole degree.
     static eng::Vec2 GetRandomPosition(eng::Vec2 point, float radius);
     // The main camera's screen point of the position, measured from the screen's centre; the

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -103,6 +104,20 @@ TEST(RectLayout, TemplateRectFields) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->localPosition().xy(), (Vec2{0, 620}));
     EXPECT_EQ(title->localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST(RectLayout, ANestedTemplateLaidOverWithAnotherPivotKeepsItsChildrenInItsRectangle) {
+    UiFixture ui;
+    Resources::SetRoot(NS_TEST_FIXTURES "/ui");
+    Template screen("Prefabs/UI/Test", nlohmann::json::parse(R"({
+        "name": "Screen", "rect": {"stretch": true},
+        "children": [{"template": "Prefabs/UI/Badge", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1]}}]
+    })"));
+    GameObject* copy = Instantiate(screen, &ui.canvasObject->transform());
+    ASSERT_NE(copy, nullptr);
+    // The badge hangs from the top edge; its corner is its own top-left corner.
+    EXPECT_EQ(copy->transform().Find("Badge")->localPosition().xy(), (Vec2{0, 640}));
+    EXPECT_EQ(copy->transform().Find("Badge/Corner")->localPosition().xy(), (Vec2{-100, 0}));
 }
 
 TEST(CanvasScaling, MatchWidthOrHeightScalesTheCanvasAndItsPoints) {

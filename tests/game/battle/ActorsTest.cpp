@@ -2,8 +2,6 @@
 // shipped main scene and templates.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/PoolManager.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/BaseTip.h"
 #include "game/battle/Character.h"
@@ -26,6 +22,7 @@
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
@@ -50,37 +47,13 @@ constexpr const char* kLevels = R"([{"Id": 1, "MapId": 1, "GameLevelMonster": ""
 class Actors : public BattleScene {
   protected:
     Actors() {
+        WithoutSwordWaves();
         Replace<ConfigMonster>(kMonsters);
         Replace<ConfigGameLevelMonster>(kWaves);
         Replace<ConfigGameLevel>(kLevels);
         StartLevel(1);
     }
 
-    Monster* Spawn(Vec2 at, int row = 1, int wave = 1, const char* path = "Prefabs/Monster/Slime01") {
-        eng::GameObject* object =
-            eng::PoolManager::Pools("Monster").Spawn(eng::Resources::Load<eng::Template>(path));
-        object->transform().SetPosition({at.x, at.y, 0});
-        auto* monster = object->GetComponent<Monster>();
-        monster->Init(*ConfigMonster::GetByKey(row), *ConfigGameLevelMonster::GetByKey(wave));
-        monsters->MonsterList.emplace_back(monster);
-        return monster;
-    }
-    BaseItem* Drop(Vec2 at, ItemType type = ItemType::SkillEnergyItem) {
-        static const auto pickup = [] {
-            std::ifstream file(NS_TEST_FIXTURES "/battle/Pickup.json");
-            return std::make_shared<eng::Template>("Pickup", nlohmann::json::parse(file));
-        }();
-        eng::GameObject* object = eng::PoolManager::Pools(ItemManager::poolName).Spawn(pickup);
-        object->transform().SetPosition({at.x, at.y, 0});
-        auto* item = object->GetComponent<BaseItem>();
-        item->itemType = type;
-        ItemManager::Instance()->DropItemList.emplace_back(item);
-        return item;
-    }
-    void Steer(Vec2 v) {
-        input->inputMove = true;
-        input->UpdateInputDirection(v);
-    }
     int Life() const { return PlayerInfo::Instance().CurrentLife(); }
     static bool Listed(const std::vector<eng::Weak<BaseItem>>& list, const BaseItem* item) {
         return std::find(list.begin(), list.end(), item) != list.end();
@@ -220,8 +193,8 @@ TEST_F(Actors, TheJoystickMovesBeyondItsDeadZoneAndTurnsTheCharacter) {
 
 TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSteering) {
     PlayerInfo& profile = PlayerInfo::Instance();
-    SkillManager::Instance().SetSkillDataNum(SkillType::RecoveryLifeRate, 0.1f);
-    SkillManager::Instance().onSkillChanged(SkillType::RecoveryLifeRate, 0.1f);
+    SkillManager& book = SkillManager::Instance();
+    book.AddSkillData(20051, SkillType::RecoveryLifeRate, 1, "0.1", false);
     profile.SetCurrentLife(50);
     app.StepSeconds(4.9f);
     EXPECT_EQ(profile.CurrentLife(), 50);
@@ -229,8 +202,8 @@ TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSte
     EXPECT_EQ(profile.CurrentLife(), 60);
     EXPECT_EQ(TipsManager::Instance()->TipsList().back()->tipType, TipType::Life);
 
-    SkillManager::Instance().SetSkillDataNum(SkillType::RecoveryLifeRate, 0);
-    SkillManager::Instance().SetSkillDataNum(SkillType::EquipMoveRecoveryLifeRate, 0.05f);
+    book.RemoveSkillData(SkillType::RecoveryLifeRate);
+    book.AddSkillData(40111, SkillType::EquipMoveRecoveryLifeRate, 1, "0.05", true);
     Hero().UpdateCharacterAttr();
     Steer({1, 0});
     app.StepSeconds(2);
@@ -256,6 +229,7 @@ TEST_F(Actors, DeathWaitsASecondForTheReviveDecisionAndReviveRestoresLife) {
     app.StepSeconds(0.2f);
     ASSERT_FALSE(UIManager::Instance()->DialogQueue().empty());
     EXPECT_EQ(UIManager::Instance()->DialogQueue().front().UIId, UIID::ReviveDialog);
+    UIManager::Instance()->CloseUI(UIID::ReviveDialog);  // answered, as its buttons close it first
 
     Monster* near = Spawn({2, 0});
     Monster* far = Spawn({8, 0});

@@ -111,14 +111,39 @@ TEST_F(BattleClock, SettersRaiseOnlyOnChangeAndStartGameRaisesNothing) {
     GameManager::FightStateEvent.Remove(t2);
 }
 
-TEST_F(BattleClock, LevelUpQueuesTheSkillDialogOnlyWhilePlaying) {
-    PlayerInfo::Instance().onSkillEnergyLevelChanged(2);
-    EXPECT_TRUE(ui->DialogQueue().empty());
+TEST_F(BattleClock, LevelUpQueuesTheSkillDialogOnlyWhileARunIsOn) {
     manager->StartGame();
-    PlayerInfo::Instance().onSkillEnergyLevelChanged(3);
-    ASSERT_EQ(ui->DialogQueue().size(), 1u);
+    struct Case {
+        GameState state;
+        bool queued;
+    };
+    // Paused or dead, the level is still the run's: its choice waits behind what holds the battle.
+    const Case cases[] = {{GameState::Idle, false},        {GameState::Play, true},
+                          {GameState::Pause, true},        {GameState::Revive, true},
+                          {GameState::OverSuccess, false}, {GameState::OverFail, false}};
+    std::size_t queued = 0;
+    for (const Case& c : cases) {
+        GameManager::gameState = c.state;
+        PlayerInfo::Instance().onSkillEnergyLevelChanged(2);
+        if (c.queued) ++queued;
+        EXPECT_EQ(ui->DialogQueue().size(), queued) << ToString(c.state);
+    }
     EXPECT_EQ(ui->DialogQueue().front().UIId, UIID::SkillDialog);
     EXPECT_EQ(ScreenProbe::Journal(), (std::vector<std::string>{"Open SkillDialog"}));
+}
+
+TEST_F(BattleClock, ARunSettlesOnceHoweverOftenTheResultsFill) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int coins = profile.CoinsNum();
+    manager->GameSettle();  // no run started: nothing to settle
+    for (int runCoins : {30, 10}) {
+        manager->StartGame();
+        profile.SetCurrentCoin(runCoins);
+        manager->GameOverFail();
+        manager->GameSettle();
+        manager->GameSettle();
+    }
+    EXPECT_EQ(profile.CoinsNum(), coins + 40);
 }
 
 TEST_F(BattleClock, LosingFocusSavesWhateverTheState) {

@@ -74,6 +74,7 @@ constexpr const char* kMaps = R"([
 class Waves : public BattleScene {
   protected:
     Waves() {
+        WithoutSwordWaves();
         Replace<ConfigMonster>(kMonsters);
         Replace<ConfigGameLevelMonster>(kWaves);
         Replace<ConfigGameLevel>(kLevels);
@@ -101,8 +102,11 @@ class Waves : public BattleScene {
     }
     // Steps until the battle clock reaches t.
     void RunTo(float t) {
-        while (battle->GameTime() < t)
+        while (battle->GameTime() < t) {
+            ASSERT_EQ(GameManager::gameState, GameState::Play)
+                << "the clock stopped at " << battle->GameTime();
             Steps(1);
+        }
     }
 };
 

@@ -133,9 +133,35 @@ std::map<std::string, Use> TableKeys() {
     return keys;
 }
 
+// The keys of the localized labels (UIText) in the shipped templates.
+void CollectLabelKeys(const nlohmann::json& node, std::map<std::string, Use>& keys) {
+    if (node.is_object()) {
+        if (node.value("type", std::string()) == "UIText")
+            keys.emplace(node.value("textID", std::string()), Use{});
+        for (const auto& [name, child] : node.items())
+            CollectLabelKeys(child, keys);
+    } else if (node.is_array()) {
+        for (const nlohmann::json& child : node)
+            CollectLabelKeys(child, keys);
+    }
+}
+
+std::map<std::string, Use> TemplateKeys() {
+    std::map<std::string, Use> keys;
+    const std::filesystem::path prefabs = std::filesystem::path(NS_ASSETS_SOURCE_DIR) / "Prefabs";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(prefabs)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        CollectLabelKeys(nlohmann::json::parse(file), keys);
+    }
+    keys.erase("");
+    return keys;
+}
+
 TEST(ShippedLocalization, EveryKeyHasBothTextsThatFitTheirValues) {
     const std::map<std::string, Texts> texts = ShippedTexts();
     std::map<std::string, Use> keys = TableKeys();
+    keys.merge(TemplateKeys());
     for (const auto& [key, values] : kCodeKeys)
         keys[key] = {values, true};
     const std::vector<FormatArg> values = {12, 34};

@@ -177,13 +177,27 @@ TEST_F(ScreenManager, AScreenThatCannotBeMadeIsLoggedAndTriedAgainNextTime) {
     EXPECT_TRUE(ui->transform().children().empty());  // the copy without a screen is gone
 }
 
-TEST_F(ScreenManager, AQueuedDialogThatCannotBeMadeHoldsTheQueue) {
+TEST_F(ScreenManager, AQueuedDialogThatCannotBeMadeIsDroppedAndTheNextOneOpens) {
+    // Behind a shown dialog, two that cannot be made, then one that can.
+    ui->OpenQueueUI(UIID::ReviveDialog);
     ui->OpenQueueUI(UIID::ShopBoxDialog);
+    ui->OpenQueueUI(UIID::ImageUI);
     ui->OpenQueueUI(UIID::SkillDialog);
+    EXPECT_EQ(ui->DialogQueue().size(), 4u);
+
+    Probe(UIID::ReviveDialog)->Close();
+    EXPECT_TRUE(Shown(UIID::SkillDialog));
+    ASSERT_EQ(ui->DialogQueue().size(), 1u);
     EXPECT_TRUE(log.Contains("not find path = Prefabs/UI/Shop/ShopBoxDialog"));
-    EXPECT_FALSE(Shown(UIID::SkillDialog));
-    EXPECT_EQ(ui->DialogQueue().size(), 2u);
-    EXPECT_EQ(ui->DialogQueue().front().UIId, UIID::ShopBoxDialog);
+    EXPECT_TRUE(log.Contains("OpenQueueUI:ShopBoxDialog cannot be made; dropped from the queue"));
+    EXPECT_TRUE(log.Contains("OpenQueueUI:ImageUI cannot be made; dropped from the queue"));
+
+    // At the head of an empty queue it goes at once, and the next one queued opens at once.
+    Probe(UIID::SkillDialog)->Close();
+    ui->OpenQueueUI(UIID::ShopBoxDialog);
+    EXPECT_TRUE(ui->DialogQueue().empty());
+    ui->OpenQueueUI(UIID::ReviveDialog);
+    EXPECT_TRUE(Shown(UIID::ReviveDialog));
 }
 
 TEST_F(ScreenManager, ACloseAnimationFinishesTheCloseAndOnlyThenTheQueueMoves) {

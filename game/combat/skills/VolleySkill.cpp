@@ -1,0 +1,168 @@
+#include "game/combat/skills/VolleySkill.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/Character.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/Monster.h"
+#include "game/battle/MonsterManager.h"
+#include "game/battle/MonsterType.h"
+#include "game/battle/PlayerManager.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/SkillManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/config/ConfigMonster.h"
+#include "game/foundation/config/ConfigProjectile.h"
+#include "game/foundation/config/ConfigSkill.h"
+#include "game/foundation/log/Log.h"
+#include "game/foundation/profile/SaturatingMath.h"
+#include "game/foundation/util/NumberText.h"
+
+namespace {
+
+constexpr float kTargetRange = 5;
+
+bool AlwaysATarget(const Monster& monster) {
+    const ConfigMonster* row = monster.Config();
+    return row && (row->MonsterType == static_cast<int>(MonsterType::Boss) ||
+                   row->MonsterType == static_cast<int>(MonsterType::Elitist));
+}
+
+// The row's one projectile id; 0 for none. A cell that is no single whole number is logged and
+// counts as none, so the skill plays without firing.
+int ProjectileId(const ConfigSkill& row) {
+    if (row.ProjectileIds.empty()) return 0;
+    if (const auto id = NumberText::ParseInt(row.ProjectileIds)) return *id;
+    Log::Error("PlaySkill configSkill:" + row.Name + " (" + NumberText::Integer(row.Id) +
+               "): ProjectileIds \"" + row.ProjectileIds + "\" is not one projectile id; it fires nothing");
+    return 0;
+}
+
+}  // namespace
+
+void VolleySkill::PlaySkill(const ConfigSkill& row, BaseGameObject* owner) {
+    BaseSkill::PlaySkill(row, owner);
+    tempTime = 0;
+    const int id = ProjectileId(row);
+    configProjectile = id > 0 ? ConfigProjectile::GetByKey(id) : nullptr;
+    if (configProjectile) StartVolley();
+    isPlaying = true;
+    Log::Info([&] {
+        return "PlaySkill configSkill:" + row.Name + "/duration:" + NumberText::Float(duration) +
+               "/cdtime:" + NumberText::Float(cdTime);
+    });
+}
+
+void VolleySkill::StopSkill() {
+    tempTime = 0;
+    isPlaying = isStartSkill = false;
+    EndVolley();
+    cdTime = 0;
+}
+
+void VolleySkill::Tick(float delta) {
+    if (!isStartSkill) return;
+    if (isPlaying) {
+        tempTime += delta;
+        if (tempTime > duration) {
+            Log::Info("gunskill cd isPlaying");
+            isPlaying = false;
+            tempTime = 0;
+            EndVolley();
+            return;
+        }
+        for (auto i = baseProjectileList.size(); i-- > 0;) {
+            if (BaseProjectile* projectile = baseProjectileList[i].Get()) projectile->Tick(delta);
+        }
+        return;
+    }
+    if (cdTime <= 0) return;
+    tempTime += delta;
+    if (tempTime > cdTime) {
+        Log::Info("gunskill cd ok");
+        isPlaying = true;
+        tempTime = 0;
+        if (configProjectile) StartVolley();
+    }
+}
+
+void VolleySkill::StartVolley() {
+    StopFiring();
+    const int n = TruncToInt(SkillManager::Instance().GetSkillDataNum(skillType));
+    Log::Info([n] { return "111111111111111gun num:" + NumberText::Integer(n); });
+    ProjectileManager* projectiles = ProjectileManager::Instance();
+    while (projectiles && static_cast<int>(baseProjectileList.size()) < n) {
+        BaseProjectile* projectile = projectiles->Spawn(*configProjectile);
+        // The row's template is missing (logged by the spawn): no volley.
+        if (!projectile) break;
+        projectile->gameObject().SetActive(false);
+        baseProjectileList.emplace_back(projectile);
+    }
+    enemyList.clear();
+    Log::Info([this] {
+        return "222222gun num:" + NumberText::Integer(static_cast<int>(baseProjectileList.size()));
+    });
+    OnVolleyStart();
+    eng::Behaviour& host = GameManager::RoutineHost();
+    fireHost = &host;
+    fireRoutine = host.StartRoutine(Fire(), *this);
+}
+
+void VolleySkill::EndVolley() {
+    StopFiring();
+    for (auto i = baseProjectileList.size(); i-- > 0;) {
+        if (BaseProjectile* projectile = baseProjectileList[i].Get()) projectile->Destroy();
+    }
+    baseProjectileList.clear();
+}
+
+void VolleySkill::StopFiring() {
+    if (eng::Behaviour* host = fireHost.Get(); host && fireRoutine) host->StopRoutine(fireRoutine);
+    fireRoutine = {};
+}
+
+eng::Routine VolleySkill::Fire() {
+    if (baseProjectileList.empty()) co_await eng::NextFrame();
+    for (auto i = static_cast<std::ptrdiff_t>(baseProjectileList.size());;) {
+        --i;
+        if (i < 0 || i >= static_cast<std::ptrdiff_t>(baseProjectileList.size())) co_return;
+        if (BaseProjectile* projectile = baseProjectileList[static_cast<std::size_t>(i)].Get()) {
+            projectile->gameObject().SetActive(true);
+            projectile->Init(configProjectile, this);
+            Log::Info([projectile] { return "111111111111111gun num:" + projectile->gameObject().name(); });
+            const FireSound sound = Sound();
+            if (AudioManager* audio = AudioManager::Instance())
+                audio->PlayAudio(sound.audio, sound.volume, false, 1);
+        }
+        co_await eng::Wait(FireInterval());
+    }
+}
+
+Monster* VolleySkill::FindVolleyTarget(bool facingOnly) {
+    const MonsterManager* monsters = MonsterManager::Instance();
+    const Character* hero = PlayerManager::Instance().character.Get();
+    if (!monsters || !hero || monsters->MonsterList.empty()) return nullptr;
+    const eng::Vec2 p = hero->transform().position().xy();
+    Monster* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (auto i = monsters->MonsterList.size(); i-- > 0;) {
+        Monster* monster = monsters->MonsterList[i].Get();
+        if (!monster) continue;
+        const eng::Vec2 at = monster->transform().position().xy();
+        const float d = eng::Vec2::Distance(p, at);
+        const bool candidate =
+            (d < kTargetRange && std::find(enemyList.begin(), enemyList.end(), monster) == enemyList.end()) ||
+            AlwaysATarget(*monster);
+        if (!candidate || (facingOnly && !hero->CanFindEnemy(at))) continue;
+        // Of equal distances the one met first (the later spawned) stays.
+        if (d < nearestDistance) {
+            nearest = monster;
+            nearestDistance = d;
+        }
+    }
+    if (nearest) enemyList.push_back(nearest);
+    return nearest;
+}

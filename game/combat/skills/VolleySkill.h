@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/combat/BaseProjectile.h"
+#include "game/combat/BaseSkill.h"
+#include "game/foundation/audio/AudioType.h"
+
+class Monster;
+struct ConfigProjectile;
+
+// The cycle of the skills that fire in timed volleys (the sword, the guns, the blades): an active
+// phase of the row's Duration in which the volley flies, then a cool-down of its CDTime, then the
+// next volley, until the skill is stopped. A volley spawns Num(own type) projectiles of the row's
+// one projectile id at once, hidden, and a routine on the battle's shared host starts them one by
+// one, the last spawned first and at once, then one per FireInterval().
+//
+// Only one firing routine runs per skill: a new volley or a stop ends the previous one, so a
+// level learned mid-volley never starts a projectile twice.
+class VolleySkill : public BaseSkill {
+  public:
+    struct FireSound {
+        AudioType audio;
+        float volume;
+    };
+
+    void PlaySkill(const ConfigSkill& row, BaseGameObject* owner) override;
+    void StopSkill() override;
+    void Tick(float delta) override;
+
+    // Time spent in the current phase.
+    float tempTime = 0;
+    // The current volley, in spawn order.
+    std::vector<ProjectileUse> baseProjectileList;
+    // The monsters chosen as targets in the current volley.
+    std::vector<const Monster*> enemyList;
+    const ConfigProjectile* configProjectile = nullptr;
+
+  protected:
+    virtual float FireInterval() const = 0;
+    virtual FireSound Sound() const = 0;
+    // When a volley's projectiles are spawned, before the first fires.
+    virtual void OnVolleyStart() {}
+
+    // The volley target rule: of the live monsters, those nearer than 5 to the character that
+    // this volley has not chosen yet, and every elite and boss wherever it is and however often
+    // chosen; with facingOnly only those CanFindEnemy allows. The nearest is chosen (remembered
+    // for the volley) and returned; null when there is none. One pass, nothing allocated.
+    Monster* FindVolleyTarget(bool facingOnly);
+
+  private:
+    void StartVolley();
+    void EndVolley();
+    void StopFiring();
+    eng::Routine Fire();
+
+    // The firing routine and the host it runs on (the host may have been made again since).
+    eng::RoutineHandle fireRoutine;
+    eng::Weak<eng::Behaviour> fireHost;
+};
