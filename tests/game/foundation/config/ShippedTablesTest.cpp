@@ -14,6 +14,7 @@
 #include "game/foundation/config/ConfigEffect.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
+#include "game/foundation/config/ConfigGuide.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigItemRes.h"
 #include "game/foundation/config/ConfigLearnSkill.h"
@@ -25,6 +26,7 @@
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/config/ConfigSkillEnergy.h"
 #include "game/foundation/config/ConfigTip.h"
+#include "game/foundation/config/ConfigUnlock.h"
 #include "game/foundation/config/IntegritySalt.h"
 #include "game/foundation/config/IntegritySettings.h"
 #include "game/foundation/util/ResourceManager.h"
@@ -77,7 +79,7 @@ TEST_F(ShippedTables, EveryTableLoads) {
     ExpectAllLoad<ConfigGameLevel, ConfigGameLevelMonster, ConfigMonster, ConfigMonsterRes, ConfigMap,
                   ConfigCamera, ConfigCameraSize, ConfigSkill, ConfigLearnSkill, ConfigSkillEnergy,
                   ConfigProjectile, ConfigItem, ConfigItemRes, ConfigEffect, ConfigTip, ConfigCharacter,
-                  ConfigPlayerLevel, ConfigChannel>();
+                  ConfigPlayerLevel, ConfigChannel, ConfigUnlock, ConfigGuide>();
 }
 
 TEST_F(ShippedTables, RowsTheCodeAsksForByIdExist) {
@@ -99,6 +101,11 @@ TEST_F(ShippedTables, RowsTheCodeAsksForByIdExist) {
         EXPECT_NE(ConfigPlayerLevel::GetByKey(level), nullptr) << level;
         EXPECT_NE(ConfigSkillEnergy::GetByKey(level), nullptr) << level;
     }
+    // Home features and guide steps without a row would stay locked or never show.
+    for (int feature = 1; feature <= 8; ++feature)
+        EXPECT_NE(ConfigUnlock::GetByKey(feature), nullptr) << feature;
+    for (int step = 1; step <= 2; ++step)
+        EXPECT_NE(ConfigGuide::GetByKey(step), nullptr) << step;
 }
 
 TEST_F(ShippedTables, LevelsAndWavesAreConsistent) {
