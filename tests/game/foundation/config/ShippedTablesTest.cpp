@@ -351,8 +351,20 @@ TEST_F(ShippedTables, ShopAndDailyRewardsResolve) {
     for (const ConfigDailyTask& task : ConfigDailyTask::datas())
         pointsOfTheDay += task.AwardNum;
     EXPECT_LE(lastPoints, pointsOfTheDay) << "the last activity box could never open";
-    for (const ConfigDailyInstance& instance : ConfigDailyInstance::datas())
-        EXPECT_GT(instance.PlayTimes, 0);
+    // An instance plays the level of its kind that matches the player's highest main level.
+    const auto& levels = ConfigGameLevel::datas();
+    for (const ConfigDailyInstance& instance : ConfigDailyInstance::datas()) {
+        EXPECT_GT(instance.PlayTimes, 0) << instance.Id;
+        for (const ConfigGameLevel& main : levels) {
+            if (main.GameLevelType != 1) continue;
+            EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
+                                    [&](const ConfigGameLevel& level) {
+                                        return level.GameLevelType == instance.GameLevelType &&
+                                               level.LevelId == main.LevelId && level.Id >= 1000;
+                                    }))
+                << "instance " << instance.Id << " has no level for main level " << main.LevelId;
+        }
+    }
     const ConfigOffLineRewards* offline = ConfigOffLineRewards::GetByKey(1);
     ASSERT_NE(offline, nullptr);
     ExpectRows<ConfigItem>("BaseItemIds", offline->BaseItemIds, 1);
