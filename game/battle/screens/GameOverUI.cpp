@@ -1,5 +1,7 @@
 #include "game/battle/screens/GameOverUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -86,7 +88,6 @@ void GameOverUI::ShowAwards(const std::vector<ItemCellData>& awards) {
         while (prototype && AwardItemCellList.size() < awards.size()) {
             eng::GameObject* copy = eng::Instantiate(*prototype, AwardItemCellRoot);
             copy->transform().SetLocalScale({1, 1, 1});
-            PlaceCell(*copy, AwardItemCellList.size());
             auto* cell = copy->GetComponent<AwardItemCell>();
             if (!cell) {
                 Log::Error("GameOverUI: the award cell template has no AwardItemCell");
@@ -98,18 +99,25 @@ void GameOverUI::ShowAwards(const std::vector<ItemCellData>& awards) {
     }
     for (AwardItemCell* cell : AwardItemCellList)
         cell->gameObject().SetActive(false);
-    for (std::size_t i = 0; i < awards.size() && i < AwardItemCellList.size(); ++i)
+    const std::size_t shown = std::min(awards.size(), AwardItemCellList.size());
+    for (std::size_t i = 0; i < shown; ++i) {
         AwardItemCellList[i]->Init(awards[i]);
+        PlaceCell(AwardItemCellList[i]->gameObject(), i, shown);
+    }
 }
 
-void GameOverUI::PlaceCell(eng::GameObject& cell, std::size_t index) {
-    // Rows of kCellsPerRow around the root's centre (there is no layout component to place them).
+void GameOverUI::PlaceCell(eng::GameObject& cell, std::size_t index, std::size_t count) {
+    // Rows of kCellsPerRow, each centred, the rows centred on the root (there is no layout
+    // component to place them).
     const auto* rect = eng::AsRect(cell.transform());
     const eng::Vec2 size = rect ? rect->sizeDelta() : eng::Vec2{};
+    const std::size_t row = index / kCellsPerRow;
+    const std::size_t rows = (count + kCellsPerRow - 1) / kCellsPerRow;
+    const std::size_t inRow = std::min(kCellsPerRow, count - row * kCellsPerRow);
     const auto column = static_cast<float>(index % kCellsPerRow);
-    const auto row = static_cast<float>(index / kCellsPerRow);
-    cell.transform().SetLocalPosition(
-        {(column - (kCellsPerRow - 1) / 2.0f) * size.x, (0.5f - row) * size.y, 0});
+    const float x = (column - static_cast<float>(inRow - 1) / 2) * size.x;
+    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * size.y;
+    cell.transform().SetLocalPosition({x, y, 0});
 }
 
 void GameOverUI::OnHomeButtonClick() {

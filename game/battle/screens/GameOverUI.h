@@ -56,7 +56,8 @@ class GameOverUI : public BaseUI {
 
   private:
     void ShowAwards(const std::vector<ItemCellData>& awards);
-    static void PlaceCell(eng::GameObject& cell, std::size_t index);
+    // Cell index of count shown.
+    static void PlaceCell(eng::GameObject& cell, std::size_t index, std::size_t count);
     // Leaves the results for that screen; while the screen cannot be made the results stay.
     void OpenScreen(UIID id);
     void DoubleCoins();
