@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/ui/Text.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterBoxCollider.h"
+#include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
+#include "game/battle/screens/GameOverUI.h"
 #include "game/combat/SkillController.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
@@ -58,7 +63,7 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
     bool bossDied = false, revived = false;
     eng::Pool& pool = eng::PoolManager::Pools(MonsterManager::poolName);
     const int maxSteps = static_cast<int>((levelSeconds + 200) / eng::Time::kFixedDeltaTime);
-    for (int step = 0; step < maxSteps && GameManager::GetGameState() != GameState::OverSuccess; ++step) {
+    for (int step = 0; step < maxSteps && Outcome().empty(); ++step) {
         // A circle walked for two seconds, then three standing, when the sword aims.
         const float t = static_cast<float>(step) * eng::Time::kFixedDeltaTime;
         input->inputMove = std::fmod(t, 5.0f) < 2.0f;
@@ -78,13 +83,23 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
         }
     }
 
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverSuccess);
-    EXPECT_GE(battle->GameTime(), levelSeconds) << "the waves ran their whole time";
+    EXPECT_EQ(Outcome(), "won");
+    // What the settlement saved, read back from the file.
+    GameLevelManager& levels = GameLevelManager::Instance();
+    levels.ReadGameLevelData("");
+    PlayerInfo::Instance().LoadData();
+    const GameLevelData& first = levels.GetGameLevelData(1);
+    EXPECT_GE(first.MaxTime, static_cast<int>(levelSeconds)) << "the waves ran their whole time";
+    EXPECT_EQ((std::vector<int>{first.HasAwardLevel5, first.HasAwardLevel10, first.HasAwardPassLevel}),
+              (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(levels.GetGameLevelData(2).Unlock());
+    EXPECT_EQ(PlayerInfo::Instance().CurrentGameLevel(), 2);
+    EXPECT_EQ(std::to_string(PlayerInfo::Instance().CoinsNum()), Results()->coinsText->text())
+        << "a new profile's";
     EXPECT_TRUE(bossDied);
     EXPECT_EQ(monsters->bossDeadNum, monsters->bossNum);
     EXPECT_FALSE(revived);
-    EXPECT_EQ(PlayerInfo::Instance().CurrentKilled(), static_cast<int>(deaths.size()))
-        << "every kill counted once";
+    EXPECT_EQ(Results()->killText->text(), std::to_string(deaths.size())) << "every kill counted once";
     EXPECT_GT(swordKills, static_cast<int>(deaths.size()) * 9 / 10) << "the sword's, not the touches'";
     RecordProperty("kills", static_cast<int>(deaths.size()));
     RecordProperty("sword_kills", swordKills);
