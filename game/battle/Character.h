@@ -56,6 +56,8 @@ class Character : public BaseGameObject {
     DirectionType2D GetDirectionType2D() const { return directionType2D; }
     StateType GetStateType() const { return stateType; }
     eng::Vec2 PlayerDir() const { return playerDir; }
+    // The weapon object it holds; null before it is built.
+    eng::GameObject* Weapon() const { return weaponTran.Get(); }
     float MoveSpeed() const { return moveSpeed; }
     bool IsHurt() const { return isHurt; }
     CharacterBoxCollider* BoxCollider() const { return characterBoxCollider; }

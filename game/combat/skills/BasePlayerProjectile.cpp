@@ -5,13 +5,32 @@
 #include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
 #include "game/battle/Monster.h"
+#include "game/combat/skills/VolleySkill.h"
 #include "game/foundation/config/ConfigProjectile.h"
+#include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/CombatFormula.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/util/Utils.h"
 
 void BasePlayerProjectile::Init(const ConfigProjectile* row, BaseSkill* owner) {
     BaseProjectile::Init(row, owner);
     character = owner ? dynamic_cast<Character*>(owner->Owner()) : nullptr;
+}
+
+void BasePlayerProjectile::AimFromBulletRoot(BaseSkill* owner, eng::Vec2& v2Dir) {
+    Character* hero = character.Get();
+    const eng::Vec3 r = hero ? hero->BulletTranRoot().position() : transform().position();
+    if (hero) v2Dir = hero->PlayerDir();
+    const InputManager* input = InputManager::Instance();
+    if (!(input && input->InputMove())) {
+        auto* volley = dynamic_cast<VolleySkill*>(owner);
+        if (const Monster* target = volley ? volley->FindEnemy(*this) : nullptr)
+            v2Dir = (target->transform().position().xy() - r.xy()).Normalized();
+    }
+    const float angle = Utils::AngleFromUp(v2Dir);
+    if (hero) hero->SetWeapon(angle, true);
+    transform().SetPosition({r.x, r.y, 0});
+    transform().SetEulerAngles({0, 0, angle - 90});
 }
 
 int BasePlayerProjectile::HurtNum() {

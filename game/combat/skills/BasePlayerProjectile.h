@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/combat/BaseProjectile.h"
 
@@ -21,6 +22,10 @@ class BasePlayerProjectile : public BaseProjectile {
     eng::Weak<Character> character;
 
   protected:
+    // A shot from the character's bullet root: along the last walk, or, while the player stands
+    // still, toward the target the volley skill gives it; the weapon turns that way and the shot
+    // is placed at the root, turned along its flight.
+    void AimFromBulletRoot(BaseSkill* owner, eng::Vec2& v2Dir);
     // What the skill adds to the row's attack factor; none for a plain projectile.
     virtual float AttackBonus() const { return 0; }
 };

@@ -4,9 +4,16 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/combat/SkillFactory.h"
+#include "game/combat/skills/ArmorProjectile.h"
+#include "game/combat/skills/ArmorSkill.h"
 #include "game/combat/skills/BroadswordProjectile.h"
 #include "game/combat/skills/BroadswordSkill.h"
 #include "game/combat/skills/BroadswordWeapon.h"
+#include "game/combat/skills/FireGunProjectile.h"
+#include "game/combat/skills/FireGunSkill.h"
+#include "game/combat/skills/GunProjectile.h"
+#include "game/combat/skills/GunSkill.h"
+#include "game/combat/skills/GunWeapon.h"
 
 namespace {
 
@@ -21,4 +28,11 @@ void RegisterSkillComponents() {
     SkillFactory::Register(SkillType::BroadswordSkill, &Make<BroadswordSkill>);
     eng::ComponentRegistry::Register<BroadswordProjectile>("BroadswordProjectile");
     eng::ComponentRegistry::Register<BroadswordWeapon>("BroadswordWeapon");
+    SkillFactory::Register(SkillType::GunSkill, &Make<GunSkill>);
+    eng::ComponentRegistry::Register<GunProjectile>("GunProjectile");
+    eng::ComponentRegistry::Register<GunWeapon>("GunWeapon");
+    SkillFactory::Register(SkillType::FireGunSkill, &Make<FireGunSkill>);
+    eng::ComponentRegistry::Register<FireGunProjectile>("FireGunProjectile");
+    SkillFactory::Register(SkillType::ArmorSkill, &Make<ArmorSkill>);
+    eng::ComponentRegistry::Register<ArmorProjectile>("ArmorProjectile");
 }

@@ -68,7 +68,7 @@ void VolleySkill::Tick(float delta) {
     if (isPlaying) {
         tempTime += delta;
         if (tempTime > duration) {
-            Log::Info("gunskill cd isPlaying");
+            Log::Info(Logs().phaseOver);
             isPlaying = false;
             tempTime = 0;
             EndVolley();
@@ -82,7 +82,7 @@ void VolleySkill::Tick(float delta) {
     if (cdTime <= 0) return;
     tempTime += delta;
     if (tempTime > cdTime) {
-        Log::Info("gunskill cd ok");
+        Log::Info(Logs().coolDownOver);
         isPlaying = true;
         tempTime = 0;
         if (configProjectile) StartVolley();
@@ -91,8 +91,9 @@ void VolleySkill::Tick(float delta) {
 
 void VolleySkill::StartVolley() {
     StopFiring();
+    const VolleyLogs logs = Logs();
     const int n = TruncToInt(SkillManager::Instance().GetSkillDataNum(skillType));
-    Log::Info([n] { return "111111111111111gun num:" + NumberText::Integer(n); });
+    Log::Info([&] { return logs.volleySize + NumberText::Integer(n); });
     ProjectileManager* projectiles = ProjectileManager::Instance();
     while (projectiles && static_cast<int>(baseProjectileList.size()) < n) {
         BaseProjectile* projectile = projectiles->Spawn(*configProjectile);
@@ -102,9 +103,11 @@ void VolleySkill::StartVolley() {
         baseProjectileList.emplace_back(projectile);
     }
     enemyList.clear();
-    Log::Info([this] {
-        return "222222gun num:" + NumberText::Integer(static_cast<int>(baseProjectileList.size()));
-    });
+    if (logs.spawnedCount) {
+        Log::Info([this] {
+            return "222222gun num:" + NumberText::Integer(static_cast<int>(baseProjectileList.size()));
+        });
+    }
     OnVolleyStart();
     eng::Behaviour& host = GameManager::RoutineHost();
     fireHost = &host;
@@ -131,8 +134,11 @@ eng::Routine VolleySkill::Fire() {
         if (i < 0 || i >= static_cast<std::ptrdiff_t>(baseProjectileList.size())) co_return;
         if (BaseProjectile* projectile = baseProjectileList[static_cast<std::size_t>(i)].Get()) {
             projectile->gameObject().SetActive(true);
+            OnShot(*projectile);
             projectile->Init(configProjectile, this);
-            Log::Info([projectile] { return "111111111111111gun num:" + projectile->gameObject().name(); });
+            if (Logs().eachShot)
+                Log::Info(
+                    [projectile] { return "111111111111111gun num:" + projectile->gameObject().name(); });
             const FireSound sound = Sound();
             if (AudioManager* audio = AudioManager::Instance())
                 audio->PlayAudio(sound.audio, sound.volume, false, 1);

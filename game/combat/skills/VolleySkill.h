@@ -26,10 +26,24 @@ class VolleySkill : public BaseSkill {
         AudioType audio;
         float volume;
     };
+    // What the cycle writes to the log; each skill keeps its own texts.
+    struct VolleyLogs {
+        const char* phaseOver = "gunskill cd isPlaying";
+        const char* coolDownOver = "gunskill cd ok";
+        // Followed by the volley's size.
+        const char* volleySize = "111111111111111gun num:";
+        // Also the number actually spawned, once they are.
+        bool spawnedCount = true;
+        // Also each projectile's name as it fires.
+        bool eachShot = true;
+    };
 
     void PlaySkill(const ConfigSkill& row, BaseGameObject* owner) override;
     void StopSkill() override;
     void Tick(float delta) override;
+    // The target of a projectile that starts now; the skills that aim each projectile on its own
+    // override it.
+    virtual Monster* FindEnemy(BaseProjectile& /*projectile*/) { return nullptr; }
 
     // Time spent in the current phase.
     float tempTime = 0;
@@ -42,8 +56,11 @@ class VolleySkill : public BaseSkill {
   protected:
     virtual float FireInterval() const = 0;
     virtual FireSound Sound() const = 0;
+    virtual VolleyLogs Logs() const { return {}; }
     // When a volley's projectiles are spawned, before the first fires.
     virtual void OnVolleyStart() {}
+    // A projectile about to fire, just activated, before its Init.
+    virtual void OnShot(BaseProjectile& /*projectile*/) {}
 
     // The volley target rule: of the live monsters, those nearer than 5 to the character that
     // this volley has not chosen yet, and every elite and boss wherever it is and however often

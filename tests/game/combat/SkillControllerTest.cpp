@@ -12,7 +12,10 @@
 #include "game/combat/EquipSkills.h"
 #include "game/combat/SkillController.h"
 #include "game/combat/SkillFactory.h"
+#include "game/combat/skills/ArmorSkill.h"
 #include "game/combat/skills/BroadswordSkill.h"
+#include "game/combat/skills/FireGunSkill.h"
+#include "game/combat/skills/GunSkill.h"
 #include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "tests/game/combat/CombatTables.h"
@@ -113,6 +116,13 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
         {6002, "MonsterGunSkill"},   {6003, "WeilanSkill"},
         {6004, "MonsterArmorSkill"}, {6005, "MonsterCircleGunSkill"},
         {6006, "MonsterDuyeSkill"},  {6007, "MonsterFireSelfSkill"}};
+    // The classes built so far, each told by its own type.
+    const std::map<int, bool (*)(const BaseSkill*)> built = {
+        {3500, [](const BaseSkill* s) { return dynamic_cast<const BroadswordSkill*>(s) != nullptr; }},
+        {3505, [](const BaseSkill* s) { return dynamic_cast<const GunSkill*>(s) != nullptr; }},
+        {3510, [](const BaseSkill* s) { return dynamic_cast<const FireGunSkill*>(s) != nullptr; }},
+        {1004, [](const BaseSkill* s) { return dynamic_cast<const ArmorSkill*>(s) != nullptr; }},
+    };
     std::vector<int> values = {7777};  // a table may hold a value that is no member
     for (int v = 0; v < 7000; ++v) {
         if (*ToString(static_cast<SkillType>(v))) values.push_back(v);
@@ -126,8 +136,9 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
         const std::unique_ptr<BaseSkill> first = SkillFactory::CreateSkill(type);
         const std::unique_ptr<BaseSkill> second = SkillFactory::CreateSkill(type);
         const auto named = classes.find(v);
-        if (v == 3500) {
-            EXPECT_NE(dynamic_cast<BroadswordSkill*>(first.get()), nullptr);
+        if (const auto made = built.find(v); made != built.end()) {
+            ASSERT_NE(first, nullptr) << v;
+            EXPECT_TRUE(made->second(first.get())) << v;
             EXPECT_EQ(first->skillType, type);
             EXPECT_NE(first, second) << "every creation is a new object";
             EXPECT_TRUE(log.lines().empty());

@@ -1,0 +1,5 @@
+#include "game/combat/skills/GunSkill.h"
+
+Monster* GunSkill::FindEnemy(BaseProjectile& /*projectile*/) {
+    return FindVolleyTarget(true);
+}
