@@ -20,17 +20,11 @@ namespace {
 class ScreenAnimations : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterScreenComponentsForTests();
-        eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
-        canvas->AddComponent<eng::Canvas>();
-        ui = canvas->AddComponent<UIManager>();
+        ui = MakeProbeScreenManager();
         app.StepFrames(1);
     }
 
-    ScreenProbe* Probe(UIID id) const {
-        eng::Transform* screen = ui->transform().Find(ToString(id));
-        return screen ? screen->gameObject().GetComponent<ScreenProbe>() : nullptr;
-    }
+    ScreenProbe* Probe(UIID id) const { return FindProbe(*ui, id); }
     bool Listed(UIID id) const {
         for (const BaseUI* screen : ui->OpenedUIs()) {
             if (screen->ID == id) return true;
