@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/ui/BaseUI.h"
 
@@ -24,8 +25,13 @@ void ScreenAnimation::OnDestroy() {
     baseScreen->OnClose.Remove(this, &ScreenAnimation::OnScreenClose);
 }
 
+bool ScreenAnimation::IsClosing() const {
+    return !isOpen && baseScreen && baseScreen->IsShow();
+}
+
 void ScreenAnimation::OnScreenOpen(BaseUI*) {
     isOpen = true;
+    SetScreenInteractable(true);
     // Replaces a closing movement under way, so a screen opened again while it leaves stays.
     Shape(PlayOpen(Target()), delay);
 }
@@ -35,6 +41,7 @@ void ScreenAnimation::OnScreenClose(BaseUI*) {
     // rather than starting the movement back over.
     if (!isOpen) return;
     isOpen = false;
+    SetScreenInteractable(false);
     Shape(PlayClose(Target()), 0);
 }
 
@@ -44,6 +51,13 @@ void ScreenAnimation::Finished() {
     // The manager's part of the close (its lists, the dialog queue) runs for every animated
     // screen, so a dialog that slides away still lets the next queued one open.
     baseScreen->CloseUI();
+}
+
+void ScreenAnimation::SetScreenInteractable(bool value) {
+    eng::CanvasGroup* group = baseScreen->gameObject().GetComponent<eng::CanvasGroup>();
+    if (!group && value) return;  // never closed yet: nothing to undo
+    if (!group) group = baseScreen->gameObject().AddComponent<eng::CanvasGroup>();
+    group->SetInteractable(value);
 }
 
 eng::Transform& ScreenAnimation::Target() {

@@ -28,6 +28,9 @@ class ScreenAnimation : public eng::Behaviour {
     BaseUI* baseScreen = nullptr;
     bool isOpen = false;
 
+    // Closed, and moving back before the screen's close completes.
+    bool IsClosing() const;
+
     void Awake() override;
     void OnDestroy() override;
     void ReadFields(const eng::Fields& fields) override;
@@ -46,6 +49,9 @@ class ScreenAnimation : public eng::Behaviour {
     void OnScreenClose(BaseUI* screen);
     void Finished();
     eng::Transform& Target();
+    // A screen on its way out takes no more taps: a second tap on a closing dialog's button would
+    // run its action again.
+    void SetScreenInteractable(bool value);
     eng::TweenHandle Shape(eng::TweenHandle tween, float startDelay);
 };
 

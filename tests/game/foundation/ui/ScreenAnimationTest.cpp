@@ -77,28 +77,43 @@ TEST_F(ScreenAnimations, AZoomedDialogClosesWhenItsShrinkEndsAndOnlyThenTheQueue
     EXPECT_FLOAT_EQ(Panel(UIID::SettingDialog).localScale().x, 1);
 }
 
-// Two taps in one frame run the close once; a tap in a later frame reaches the button again, but
-// the dialog already on its way out closes once, so the queue moves by one dialog only.
-TEST_F(ScreenAnimations, ADoubleTapRunsTheButtonOnceAndTheDialogClosesOnce) {
+// Two taps in one frame reach a guarded button once; the next frame it takes taps again. A
+// dialog on its way out takes none, so its close runs once and the queue moves by one dialog.
+TEST_F(ScreenAnimations, ADoubleTapRunsTheButtonOnceAndAClosingDialogTakesNoTaps) {
     ui->OpenQueueUI(UIID::SettingDialog);
     ui->OpenQueueUI(UIID::ReviveDialog);
     ui->OpenQueueUI(UIID::SkillDialog);
     app.StepSeconds(0.3f);
-    int clicks = 0;
-    Probe(UIID::SettingDialog)->afterCloseClick = [&] { ++clicks; };
+    ScreenProbe* dialog = Probe(UIID::SettingDialog);
+    int closeClicks = 0;
+    dialog->afterCloseClick = [&] { ++closeClicks; };
 
     eng::testing::UiDriver finger;
+    ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CountButton"));
+    ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CountButton"));
+    EXPECT_EQ(dialog->counted, 1);
+    app.StepFrames(1);
+    ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CountButton"));
+    EXPECT_EQ(dialog->counted, 2) << "the guard lets go after a frame";
+
     ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CloseButton"));
     ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CloseButton"));
-    EXPECT_EQ(clicks, 1);
     app.StepFrames(1);
     ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CloseButton"));
-    EXPECT_EQ(clicks, 2) << "the guard lets go after a frame";
+    ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CountButton"));
+    EXPECT_EQ(closeClicks, 1);
+    EXPECT_EQ(dialog->counted, 2);
 
     app.StepSeconds(0.5f);
     EXPECT_FALSE(Listed(UIID::SettingDialog));
     EXPECT_TRUE(Shown(UIID::ReviveDialog));
     EXPECT_FALSE(Shown(UIID::SkillDialog));
+
+    // Opened again, it takes taps again.
+    ui->OpenUI(UIID::SettingDialog);
+    app.StepSeconds(0.3f);
+    ASSERT_TRUE(finger.Tap("UIManager/SettingDialog/Panel/CountButton"));
+    EXPECT_EQ(dialog->counted, 3);
 }
 
 // The slide waits its default second before it moves, and its end completes the close like the

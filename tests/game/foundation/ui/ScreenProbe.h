@@ -26,6 +26,7 @@ class ScreenProbe : public BaseUI {
     }
 
     int updates = 0;
+    int counted = 0;
     bool throwOnUpdate = false;
     std::function<void()> afterCloseClick;
 
@@ -41,6 +42,7 @@ class ScreenProbe : public BaseUI {
         ++updates;
         if (throwOnUpdate) throw std::runtime_error("no data to show");
     }
+    void OnCountClick() { ++counted; }
     void OnCloseClick() {
         Close();
         if (afterCloseClick) afterCloseClick();
@@ -52,6 +54,7 @@ inline void RegisterScreenComponentsForTests() {
     RegisterUiComponents();
     eng::ComponentRegistry::Register<ScreenProbe>("ScreenProbe");
     eng::UiActions::Register("ScreenProbe", "OnCloseClick", &ScreenProbe::OnCloseClick);
+    eng::UiActions::Register("ScreenProbe", "OnCountClick", &ScreenProbe::OnCountClick);
 }
 
 // The main scene's screen manager on its canvas, with the probe registered; the caller steps a
