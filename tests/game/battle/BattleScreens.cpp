@@ -85,6 +85,7 @@ void BattleScreens::LastBossDies() {
 
 void BattleScreens::VideoResult(bool success) {
     VelorinSdkController::VideoADCallBackEvent(success);
+    if (UIManager* ui = UIManager::Instance()) SettleScreens(app, ui->gameObject());
 }
 
 int BattleScreens::ResultsAsked() const {
