@@ -8,6 +8,7 @@
 #include "game/foundation/ui/FocusView.h"
 #include "game/foundation/ui/OkButtonDialog.h"
 #include "game/foundation/ui/ScreenAnimation.h"
+#include "game/foundation/ui/ScreenSetting.h"
 #include "game/foundation/ui/ScrollCellView.h"
 #include "game/foundation/ui/TipDialog.h"
 #include "game/foundation/ui/UIManager.h"
@@ -25,6 +26,7 @@ void RegisterUiComponents() {
     eng::ComponentRegistry::Register<UIButtonRotation>("UIButtonRotation");
     eng::ComponentRegistry::Register<UIButtonActivate>("UIButtonActivate");
     eng::ComponentRegistry::Register<ButtonHelp>("ButtonHelp");
+    eng::ComponentRegistry::Register<ScreenSetting>("ScreenSetting");
     eng::ComponentRegistry::Register<Cell>("Cell");
     eng::ComponentRegistry::Register<GridView>("GridView");
     eng::ComponentRegistry::Register<ListView>("ListView");
