@@ -61,10 +61,24 @@ bool AwardCellList::Grow(std::size_t count, const std::string& owner) {
     return true;
 }
 
-void AwardCellList::Place() {
+std::size_t AwardCellList::ShownCount() const {
     std::size_t shown = 0;
-    for (AwardItemCell* cell : AwardItemCellList)
+    for (const AwardItemCell* cell : AwardItemCellList)
         shown += cell->gameObject().activeSelf() ? 1 : 0;
+    return shown;
+}
+
+eng::Vec2 AwardCellList::ShownSize() const {
+    const std::size_t shown = ShownCount();
+    if (shown == 0) return {};
+    const auto* rect = eng::AsRect(AwardItemCellList.front()->transform());
+    const eng::Vec2 cell = rect ? rect->sizeDelta() : eng::Vec2{};
+    const std::size_t rows = (shown + kCellsPerRow - 1) / kCellsPerRow;
+    return {static_cast<float>(std::min(shown, kCellsPerRow)) * cell.x, static_cast<float>(rows) * cell.y};
+}
+
+void AwardCellList::Place() {
+    const std::size_t shown = ShownCount();
     const std::size_t rows = (shown + kCellsPerRow - 1) / kCellsPerRow;
     for (std::size_t i = 0; i < shown; ++i) {
         eng::Transform& cell = AwardItemCellList[i]->transform();
@@ -115,6 +129,23 @@ void AwardItemTipDialog::UpdateUI() {
                "/uipos:" + AwardItems::PointText(local);
     });
     WindowRoot->SetAnchoredPosition(local);
+    FitAndKeepOnScreen();
+}
+
+void AwardItemTipDialog::FitAndKeepOnScreen() {
+    constexpr float kMargin = 20;
+    const eng::Vec2 items = cells.ShownSize();
+    WindowRoot->SetSizeDelta({items.x + 2 * kMargin, items.y + 2 * kMargin});
+    if (cells.AwardItemCellRoot) {
+        if (auto* root = eng::AsRect(*cells.AwardItemCellRoot)) root->SetSizeDelta(items);
+    }
+    // A box near the edge of the screen still shows all it holds.
+    const eng::RectTransform* parent = WindowRoot->parent() ? eng::AsRect(*WindowRoot->parent()) : nullptr;
+    if (!parent) return;
+    const eng::Vec2 room = (parent->size() - WindowRoot->sizeDelta()) * 0.5f;
+    const eng::Vec2 at = WindowRoot->anchoredPosition();
+    WindowRoot->SetAnchoredPosition({std::clamp(at.x, -std::max(0.0f, room.x), std::max(0.0f, room.x)),
+                                     std::clamp(at.y, -std::max(0.0f, room.y), std::max(0.0f, room.y))});
 }
 
 void AwardItemTipDialog::OnOKBtnClick() {

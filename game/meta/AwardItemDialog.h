@@ -23,9 +23,12 @@ class AwardCellList {
     std::vector<AwardItemCell*> AwardItemCellList;
 
     void Show(const std::vector<ItemCellData>& items, const std::string& owner);
+    // The size of the rows of cells shown.
+    eng::Vec2 ShownSize() const;
     void ReadFields(const eng::Fields& fields);
 
   private:
+    std::size_t ShownCount() const;
     bool Grow(std::size_t count, const std::string& owner);
     // Rows of up to four, centred on the root (there is no layout component to place them).
     void Place();
@@ -44,7 +47,8 @@ class AwardItemDialog : public BaseUI {
     void ReadFields(const eng::Fields& fields) override;
 };
 
-// The preview bubble: what a reward box holds, shown above the point that was tapped.
+// The preview bubble: what a reward box holds, shown above the point that was tapped, as wide
+// as its items and kept on the screen.
 class AwardItemTipDialog : public BaseUI {
   public:
     AwardCellList cells;
@@ -54,6 +58,9 @@ class AwardItemTipDialog : public BaseUI {
     void UpdateUI() override;
     void OnOKBtnClick();
     void ReadFields(const eng::Fields& fields) override;
+
+  private:
+    void FitAndKeepOnScreen();
 };
 
 // Takes the award record of an opening into `datas`; false when there is nothing to show.

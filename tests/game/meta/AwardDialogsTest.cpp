@@ -221,31 +221,44 @@ TEST_F(AwardDialogs, GrantingAListGrantsEachItemWithARowSavesEachAndShowsThem) {
     EXPECT_EQ(profile.saveCount(), saves + 2);
 }
 
-// The bubble shows what a box holds 140 units above the box, and grants nothing.
+// The bubble shows what a box holds 140 units above the box, as wide as its items and kept on
+// the screen, and grants nothing.
 TEST_F(AwardDialogs, APreviewShowsTheBubbleAboveTheBoxWithoutGranting) {
     eng::GameObject* box = eng::GameObject::Create("Box", &ui->transform(), eng::TransformKind::Rect);
     eng::RectTransform* boxRect = eng::AsRect(box->transform());
     boxRect->SetSizeDelta({80, 80});
-    boxRect->SetAnchoredPosition({-200, -300});
     const int coins = profile.CoinsNum();
     const int saves = profile.saveCount();
 
     AwardItems::Preview("999", *boxRect);
     EXPECT_FALSE(Shown(UIID::AwardItemTipDialog)) << "nothing to show";
 
-    AwardItems::Preview("8|19|999", *boxRect);
-    ASSERT_TRUE(Shown(UIID::AwardItemTipDialog));
-    EXPECT_EQ(Shows<AwardItemTipDialog>(UIID::AwardItemTipDialog),
-              (std::vector<std::string>{"X10 Coin", "X5 GemBlue"}));
+    struct Case {
+        const char* label;
+        eng::Vec2 box;  // canvas point; the screen is 720 x 1280
+        float bubbleX;  // screen x of the bubble's centre
+    };
+    const Case cases[] = {{"above the box", {100, -300}, 460},
+                          {"pushed in from the left edge", {-330, -300}, 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxRect->SetAnchoredPosition(c.box);
+        AwardItems::Preview("8|19|999", *boxRect);
+        ASSERT_TRUE(Shown(UIID::AwardItemTipDialog));
+        EXPECT_EQ(Shows<AwardItemTipDialog>(UIID::AwardItemTipDialog),
+                  (std::vector<std::string>{"X10 Coin", "X5 GemBlue"}));
+        app.StepSeconds(0.5f);
+        const eng::RectTransform* bubble = Screen<AwardItemTipDialog>(UIID::AwardItemTipDialog)->WindowRoot;
+        eng::Vec2 boxAt, bubbleAt;
+        ASSERT_TRUE(eng::RectCenterOnScreen(*boxRect, boxAt));
+        ASSERT_TRUE(eng::RectCenterOnScreen(*bubble, bubbleAt));
+        EXPECT_NEAR(bubbleAt.x, c.bubbleX, 1e-3f);
+        EXPECT_NEAR(bubbleAt.y, boxAt.y + 140, 1e-3f);
+        EXPECT_FLOAT_EQ(bubble->size().x, 2 * 140 + 40) << "two cells wide";
+        EXPECT_TRUE(log.Contains("Datas screenPos:"));
+    }
     EXPECT_EQ(profile.CoinsNum(), coins);
     EXPECT_EQ(profile.saveCount(), saves);
-    eng::Vec2 boxAt, bubbleAt;
-    ASSERT_TRUE(eng::RectCenterOnScreen(*boxRect, boxAt));
-    ASSERT_TRUE(
-        eng::RectCenterOnScreen(*Screen<AwardItemTipDialog>(UIID::AwardItemTipDialog)->WindowRoot, bubbleAt));
-    EXPECT_NEAR(bubbleAt.x, boxAt.x, 1e-3f);
-    EXPECT_NEAR(bubbleAt.y, boxAt.y + 140, 1e-3f);
-    EXPECT_TRUE(log.Contains("Datas screenPos:"));
 
     eng::testing::UiDriver().Tap(eng::Vec2{100, 100});
     app.StepSeconds(0.5f);
