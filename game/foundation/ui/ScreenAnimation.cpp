@@ -83,11 +83,11 @@ void ScreenAnimation::ReadFields(const eng::Fields& fields) {
 }
 
 void UIScreenPosition::SetStartToCurrentValue() {
-    startPosition = transform().localPosition();
+    startPosition = Target().localPosition();
 }
 
 void UIScreenPosition::SetEndToCurrentValue() {
-    endPosition = transform().localPosition();
+    endPosition = Target().localPosition();
 }
 
 eng::TweenHandle UIScreenPosition::PlayOpen(eng::Transform& target) {

@@ -36,6 +36,7 @@ class ScreenAnimation : public eng::Behaviour {
     void ReadFields(const eng::Fields& fields) override;
 
   protected:
+    eng::Transform& Target();
     // Puts the target at the opening's start and plays it toward the open state.
     virtual eng::TweenHandle PlayOpen(eng::Transform& target) = 0;
     // Puts the target at the open state and plays it back.
@@ -48,7 +49,6 @@ class ScreenAnimation : public eng::Behaviour {
     void OnScreenOpen(BaseUI* screen);
     void OnScreenClose(BaseUI* screen);
     void Finished();
-    eng::Transform& Target();
     // A screen on its way out takes no more taps: a second tap on a closing dialog's button would
     // run its action again.
     void SetScreenInteractable(bool value);
@@ -62,6 +62,7 @@ class UIScreenPosition final : public ScreenAnimation {
     eng::Vec3 startPosition{};
     eng::Vec3 endPosition{};
 
+    // Take the target's current place as the start or the end (for laying templates out).
     void SetStartToCurrentValue();
     void SetEndToCurrentValue();
     void ReadFields(const eng::Fields& fields) override;
