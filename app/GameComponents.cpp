@@ -10,6 +10,7 @@
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/util/PoolGeneretor.h"
+#include "game/meta/AwardComponents.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
 void RegisterGameComponents() {
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterLocalizationComponents();
     RegisterGameAudioComponents();
     RegisterUiComponents();
+    RegisterAwardComponents();
     RegisterLoadingComponents();
     RegisterInputComponents();
     RegisterCombatComponents();

@@ -34,6 +34,7 @@ class Carousel : public Behaviour, public IBeginDragHandler, public IDragHandler
     // The item nearest the position.
     int currentIndex() const;
     bool isDragging() const { return dragging_; }
+    bool horizontal() const { return horizontal_; }
 
     TweenHandle ScrollTo(float position, float duration, Ease ease);
     void JumpTo(int index);

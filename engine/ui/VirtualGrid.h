@@ -31,6 +31,10 @@ class VirtualGrid : public Behaviour {
         paddingTop_ = top, paddingBottom_ = bottom, paddingLeft_ = left;
     }
     void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+    float paddingTop() const { return paddingTop_; }
+    float paddingBottom() const { return paddingBottom_; }
+    float paddingLeft() const { return paddingLeft_; }
+    Vec2 spacing() const { return spacing_; }
     // 0: as many as fit the content's width.
     void SetColumns(int columns) { fixedColumns_ = columns; }
     int columns() const;

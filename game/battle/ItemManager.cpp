@@ -23,9 +23,9 @@
 #include "game/foundation/profile/SaturatingMath.h"
 #include "game/foundation/ui/UIManager.h"
 #include "game/foundation/util/NumberText.h"
-#include "game/foundation/util/ResourceManager.h"
 #include "game/foundation/util/Utils.h"
 #include "game/meta/AwardItemData.h"
+#include "game/meta/ItemIcons.h"
 #include "game/meta/ShopManager.h"
 
 namespace {
@@ -162,8 +162,7 @@ void ItemManager::OpenCoinBoxDialog() {
 }
 
 std::shared_ptr<eng::Sprite> ItemManager::ItemIcon(const std::string& iconName) {
-    Log::Info([&] { return "ItemIcon:" + iconName; });
-    return ResourceManager::Instance().LoadSprite(iconName, std::string(kItemsAtlas));
+    return ItemIcons::Icon(iconName);
 }
 
 std::shared_ptr<eng::Sprite> ItemManager::FragmentIcon(EquipType equipType) {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/foundation/profile/EquipType.h"
 #include "game/foundation/util/SceneSingleton.h"
+#include "game/meta/ItemIcons.h"
 
 namespace eng {
 class Sprite;
@@ -24,7 +25,7 @@ struct ConfigItem;
 class ItemManager : public SceneSingleton<ItemManager> {
   public:
     static constexpr std::string_view poolName = "Item";
-    static constexpr std::string_view kItemsAtlas = "SpriteAtlas/ItemsSpriteAtlas";
+    static constexpr std::string_view kItemsAtlas = ItemIcons::kAtlas;
     // The rows the drops name by id: a fresh run's energy gems and coin box, the crate.
     static constexpr int kStartEnergyItemId = 1;
     static constexpr int kStartEnergyItemCount = 5;

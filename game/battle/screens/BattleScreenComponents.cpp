@@ -2,7 +2,6 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiActions.h"
-#include "game/battle/screens/AwardItemCell.h"
 #include "game/battle/screens/GameOverUI.h"
 #include "game/battle/screens/InGameUI.h"
 #include "game/battle/screens/PauseUI.h"
@@ -11,10 +10,8 @@
 #include "game/battle/screens/SkillItem.h"
 
 void RegisterBattleScreenComponents() {
-    eng::ComponentRegistry::Register<AwardItemCell>("AwardItemCell");
     eng::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     eng::ComponentRegistry::Register<InGameUI>("InGameUI");
-    eng::ComponentRegistry::Register<ItemCell>("ItemCell");
     eng::ComponentRegistry::Register<PauseUI>("PauseUI");
     eng::ComponentRegistry::Register<ReviveDialog>("ReviveDialog");
     eng::ComponentRegistry::Register<SkillDialog>("SkillDialog");

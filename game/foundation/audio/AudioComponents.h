@@ -1,4 +1,4 @@
 #pragma once
 
-// Makes "AudioManager" available to scenes.
+// Makes "AudioManager" and "AudioButton" available to scenes and templates.
 void RegisterGameAudioComponents();

@@ -1,5 +1,7 @@
 #include "game/foundation/ui/BaseUI.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "game/foundation/localization/Localization.h"
@@ -34,6 +36,17 @@ void BaseUI::CloseUI() {
     if (!hasCloseAnimation) gameObject().SetActive(false);
     isShow = false;
     if (manager) manager->Close(this);
+    if (std::function<void()> action = std::exchange(afterClose, nullptr)) action();
+}
+
+void BaseUI::CloseThen(std::function<void()> action) {
+    if (!isShow) {
+        if (action) action();
+        return;
+    }
+    afterClose = std::move(action);
+    Close();
+    // Closed at once: CloseUI has run it. Still leaving: CloseUI runs it at the end.
 }
 
 void BaseUI::MoveFront() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ class BaseUI : public eng::Behaviour {
     // With OnClose subscribers (a close animation) they alone are told; they finish with CloseUI.
     virtual void Close();
     virtual void CloseUI();
+    // Closes, then runs `action` once the screen is gone: at once, or when its close animation
+    // has ended. A dialog's answer thus never runs while the dialog is still on screen.
+    void CloseThen(std::function<void()> action);
     virtual void MoveFront();
     virtual void MoveBehind();
     // Fills the screen from Args and the game's data.
@@ -49,6 +53,7 @@ class BaseUI : public eng::Behaviour {
     bool isShow = false;
 
   private:
+    std::function<void()> afterClose;
     // A screen whose contents fail to fill still opens; the failure is logged.
     void UpdateUIGuarded();
 };

@@ -23,9 +23,7 @@ void OkButtonDialog::UpdateUI() {
 
 void OkButtonDialog::OnOkClick() {
     // Taken before it runs, so an action that opens this dialog again keeps the new action.
-    std::function<void()> pending = std::exchange(action, nullptr);
-    Close();
-    if (pending) pending();
+    CloseThen(std::exchange(action, nullptr));
 }
 
 void OkButtonDialog::ReadFields(const eng::Fields& fields) {

@@ -33,9 +33,7 @@ void YesNoButtonDialog::OnNoClick() {
 
 void YesNoButtonDialog::Answer(std::function<void()>& slot) {
     // Taken before the close: closing may open the next queued question, which brings its own.
-    std::function<void()> pending = std::exchange(slot, nullptr);
-    Close();
-    if (pending) pending();
+    CloseThen(std::exchange(slot, nullptr));
 }
 
 void YesNoButtonDialog::ReadFields(const eng::Fields& fields) {

@@ -28,6 +28,7 @@
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/foundation/ui/UIManager.h"
 #include "tests/game/battle/BattleScene.h"
+#include "tests/game/foundation/ui/SettleScreens.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ TEST_F(Actors, DeathWaitsASecondForTheReviveDecisionAndReviveRestoresLife) {
     ASSERT_FALSE(UIManager::Instance()->DialogQueue().empty());
     EXPECT_EQ(UIManager::Instance()->DialogQueue().front().UIId, UIID::ReviveDialog);
     UIManager::Instance()->CloseUI(UIID::ReviveDialog);  // answered, as its buttons close it first
+    SettleScreens(app, UIManager::Instance()->gameObject());
 
     Monster* near = Spawn({2, 0});
     Monster* far = Spawn({8, 0});

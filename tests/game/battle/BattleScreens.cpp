@@ -12,6 +12,7 @@
 #include "game/foundation/ui/BaseUI.h"
 #include "game/foundation/ui/UIManager.h"
 #include "game/platform/sdk/VelorinSdkController.h"
+#include "tests/game/foundation/ui/SettleScreens.h"
 
 BattleScreens::BattleScreens(const char* levels) {
     auto bridge = std::make_unique<FakeVideoHost>();
@@ -51,7 +52,10 @@ UIID BattleScreens::Top() const {
 }
 
 bool BattleScreens::Tap(std::string_view path) {
-    return eng::testing::UiDriver().Tap(std::string("UIManager/") + std::string(path));
+    const bool hit = eng::testing::UiDriver().Tap(std::string("UIManager/") + std::string(path));
+    // The dialog it closes holds the battle until it has left.
+    if (UIManager* ui = UIManager::Instance()) SettleScreens(app, ui->gameObject());
+    return hit;
 }
 
 std::string BattleScreens::TextAt(std::string_view path) const {
@@ -80,6 +84,7 @@ void BattleScreens::LastBossDies() {
 
 void BattleScreens::VideoResult(bool success) {
     VelorinSdkController::VideoADCallBackEvent(success);
+    if (UIManager* ui = UIManager::Instance()) SettleScreens(app, ui->gameObject());
 }
 
 std::string BattleScreens::Reported() const {

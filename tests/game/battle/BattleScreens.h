@@ -45,7 +45,8 @@ class BattleScreens : public BattleScene {
     bool Shown(UIID id) const;
     // The battle dialog or screen on top of the window stack; NONEUI with none.
     UIID Top() const;
-    // A press on the object at that path under the UI canvas ("SkillDialog/Panel/Offer0").
+    // A press on the object at that path under the UI canvas ("SkillDialog/Panel/Offer0"), and the
+    // frames for a dialog it closes to leave.
     bool Tap(std::string_view path);
     std::string TextAt(std::string_view path) const;
 

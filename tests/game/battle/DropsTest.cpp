@@ -30,6 +30,8 @@
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigMonsterRes.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/BaseUI.h"
+#include "game/foundation/ui/UIManager.h"
 #include "game/foundation/util/Utils.h"
 #include "game/meta/AwardItemData.h"
 #include "tests/game/battle/PickupScene.h"
@@ -247,9 +249,11 @@ TEST_F(Drops, TheListAwardGrantsEveryRowWithACountAndQueuesOnePopup) {
 
     // The one-item popup shows what its caller granted already.
     const int coins = profile.CoinsNum();
-    eng::testing::LogCapture log;
     ItemManager::ShowAwardItemDialog(8, 25);
-    EXPECT_TRUE(log.Contains("AwardItemDialog")) << "opened at once";
+    const auto& opened = UIManager::Instance()->OpenedUIs();
+    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const BaseUI* ui) {
+        return ui->ID == UIID::AwardItemDialog && ui->IsShow();
+    })) << "opened at once";
     EXPECT_EQ(profile.CoinsNum(), coins);
 }
 

@@ -21,7 +21,9 @@
 #include "game/foundation/config/ConfigLearnSkill.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/UIManager.h"
 #include "tests/game/battle/BattleScreens.h"
+#include "tests/game/foundation/ui/SettleScreens.h"
 
 namespace {
 
@@ -211,6 +213,7 @@ TEST_F(LevelUp, TheStagedDrawOffersWhatTheBookLeaves) {
             std::count(ids.begin(), ids.end(), 0) + static_cast<long>(nonEmpty.size() - nonEmpty.count(0)), 3)
             << c.name << ": offers are distinct";
         dialog->Close();
+        SettleScreens(app, UIManager::Instance()->gameObject());  // gone before the tables change
     }
 }
 

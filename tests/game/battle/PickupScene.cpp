@@ -28,7 +28,8 @@ PickupScene::PickupScene() {
     PlayerInfo::Instance().SetCurrentGameTime(1);
     StartLevel(1);
     // A real dialog at the head of the queue keeps every later request waiting there, where the
-    // tests read it: the roulettes and the award popup that pickups ask for are not built yet.
+    // tests read it (the roulettes that pickups ask for are not built yet; the award popup would
+    // open and leave the queue).
     UIManager::Instance()->OpenQueueYesNoButtonDialog("", "", "", {}, "", {});
 }
 

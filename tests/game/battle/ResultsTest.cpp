@@ -9,11 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/screens/AwardItemCell.h"
 #include "game/battle/screens/GameOverUI.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/foundation/ui/UIManager.h"
+#include "game/meta/AwardItemCell.h"
+#include "game/meta/ItemCell.h"
 #include "tests/game/battle/BattleScreens.h"
 
 namespace {
@@ -50,7 +51,8 @@ class ResultsScreen : public BattleScreens {
         std::vector<std::string> shown;
         for (const AwardItemCell* cell : Results()->AwardItemCellList) {
             if (!cell->gameObject().activeSelf()) continue;
-            shown.push_back(cell->equipCell->activeSelf() ? "equipment" : cell->itemCell->NumText->text());
+            shown.push_back(cell->equipCell->gameObject().activeSelf() ? "equipment"
+                                                                       : cell->itemCell->NumText->text());
         }
         return shown;
     }
@@ -147,8 +149,7 @@ TEST_F(ResultsScreen, TheDoubleCoinsVideoIsOfferedOnlyWithCoinsAndAVideoAndPaysO
     EXPECT_FALSE(VideoButtonShown());
     EXPECT_EQ(TextAt("GameOverUI/Panel/Coins"), "60");
     EXPECT_EQ(profile.CoinsNum(), coins + 30) << "the run's 30 once more";
-    EXPECT_TRUE(log.Contains("not find path = Prefabs/UI/Item/AwardItemDialog"))
-        << "the coins popup asked for";
+    EXPECT_TRUE(Shown(UIID::AwardItemDialog)) << "the coins popup";
     VideoResult(true);
     EXPECT_EQ(profile.CoinsNum(), coins + 30) << "one video pays once";
 }

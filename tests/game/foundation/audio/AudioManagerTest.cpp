@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Prefs.h"
 #include "engine/testing/TestApp.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/audio/AudioButton.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "tests/engine/system/SystemTestSupport.h"
 
@@ -160,6 +166,37 @@ TEST_F(AudioManagerTest, UnmutingRestartsTheCurrentMusic) {
     EXPECT_EQ(plays[1].clip, "bg2");
     EXPECT_FLOAT_EQ(plays[1].settings.volume, 0.5f);
     EXPECT_FALSE(plays[1].settings.mute);
+}
+
+// A button with a sound plays it on each click: the click sound unless the template names another.
+TEST_F(AudioManagerTest, AnAudioButtonPlaysItsSoundOnEachClick) {
+    Manager();
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas", nullptr, eng::TransformKind::Rect);
+    canvas->AddComponent<eng::Canvas>();
+    struct Case {
+        const char* name;
+        std::optional<AudioType> sound;
+        const char* clip;
+    };
+    const Case cases[] = {{"Plain", std::nullopt, "button1"}, {"Upgrade", AudioType::upgrade, "upgrade"}};
+    for (const Case& c : cases) {
+        eng::GameObject* button =
+            eng::GameObject::Create(c.name, &canvas->transform(), eng::TransformKind::Rect);
+        button->AddComponent<eng::Image>();
+        button->AddComponent<eng::Button>();
+        auto* sound = button->AddComponent<AudioButton>();
+        if (c.sound) sound->audioType = *c.sound;
+        app_.StepFrames(1);
+        const std::size_t before = Plays().size();
+        eng::testing::UiDriver finger;
+        ASSERT_TRUE(finger.Tap(std::string("Canvas/") + c.name));
+        app_.StepFrames(1);
+        ASSERT_TRUE(finger.Tap(std::string("Canvas/") + c.name));
+        const auto plays = Plays();
+        ASSERT_EQ(plays.size(), before + 2) << c.name;
+        EXPECT_EQ(plays.back().clip, c.clip) << c.name;
+        button->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/ui/YesNoButtonDialog.h"
+#include "tests/game/foundation/ui/SettleScreens.h"
 #include "tests/game/foundation/ui/ShippedScreens.h"
 
 namespace {
@@ -32,7 +33,12 @@ class CommonDialogs : public ::testing::Test {
         eng::Text* text = object ? object->GetComponent<eng::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
-    bool Tap(std::string_view path) { return eng::testing::UiDriver().Tap(path); }
+    // A tap, and the time for the dialog it closes to leave.
+    bool Tap(std::string_view path) {
+        const bool hit = eng::testing::UiDriver().Tap(path);
+        SettleScreens(app, ui->gameObject());
+        return hit;
+    }
     bool Shown(UIID id) const {
         eng::Transform* screen = ui->transform().Find(ToString(id));
         return screen && screen->gameObject().GetComponent<BaseUI>()->IsShow();

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiActions.h"
 #include "game/foundation/ui/BaseUI.h"
+#include "game/foundation/ui/UIManager.h"
 #include "game/foundation/ui/UiComponents.h"
 
 // A stand-in screen for tests that open screens (tests/fixtures/screens holds templates made of
@@ -23,6 +26,7 @@ class ScreenProbe : public BaseUI {
     }
 
     int updates = 0;
+    int counted = 0;
     bool throwOnUpdate = false;
     std::function<void()> afterCloseClick;
 
@@ -38,6 +42,7 @@ class ScreenProbe : public BaseUI {
         ++updates;
         if (throwOnUpdate) throw std::runtime_error("no data to show");
     }
+    void OnCountClick() { ++counted; }
     void OnCloseClick() {
         Close();
         if (afterCloseClick) afterCloseClick();
@@ -49,4 +54,21 @@ inline void RegisterScreenComponentsForTests() {
     RegisterUiComponents();
     eng::ComponentRegistry::Register<ScreenProbe>("ScreenProbe");
     eng::UiActions::Register("ScreenProbe", "OnCloseClick", &ScreenProbe::OnCloseClick);
+    eng::UiActions::Register("ScreenProbe", "OnCountClick", &ScreenProbe::OnCountClick);
+}
+
+// The main scene's screen manager on its canvas, with the probe registered; the caller steps a
+// frame before using it.
+inline UIManager* MakeProbeScreenManager() {
+    RegisterScreenComponentsForTests();
+    ScreenProbe::Journal().clear();
+    eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
+    canvas->AddComponent<eng::Canvas>();
+    return canvas->AddComponent<UIManager>();
+}
+
+// Looked up among the manager's children: asking the manager would mark it as no dialog.
+inline ScreenProbe* FindProbe(const UIManager& ui, UIID id) {
+    eng::Transform* screen = ui.transform().Find(ToString(id));
+    return screen ? screen->gameObject().GetComponent<ScreenProbe>() : nullptr;
 }

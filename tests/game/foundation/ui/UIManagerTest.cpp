@@ -19,19 +19,11 @@ using Journal = std::vector<std::string>;
 class ScreenManager : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterScreenComponentsForTests();
-        ScreenProbe::Journal().clear();
-        eng::GameObject* canvas = eng::GameObject::Create("UIManager", nullptr, eng::TransformKind::Rect);
-        canvas->AddComponent<eng::Canvas>();
-        ui = canvas->AddComponent<UIManager>();
+        ui = MakeProbeScreenManager();
         app.StepFrames(1);
     }
 
-    // Looked up among the manager's children: asking the manager would mark it as no dialog.
-    ScreenProbe* Probe(UIID id) const {
-        eng::Transform* screen = ui->transform().Find(ToString(id));
-        return screen ? screen->gameObject().GetComponent<ScreenProbe>() : nullptr;
-    }
+    ScreenProbe* Probe(UIID id) const { return FindProbe(*ui, id); }
     static std::vector<UIID> Ids(const auto& screens) {
         std::vector<UIID> ids;
         for (const BaseUI* screen : screens)

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the award popup, the preview bubble and their cells available to templates.
+void RegisterAwardComponents();
