@@ -10,6 +10,8 @@
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/util/PoolGeneretor.h"
+#include "game/home/HomeComponents.h"
+#include "game/meta/MetaComponents.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
 void RegisterGameComponents() {
@@ -24,4 +26,6 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterBattleScreenComponents();
     RegisterSkillComponents();
+    RegisterMetaComponents();
+    RegisterHomeComponents();
 }

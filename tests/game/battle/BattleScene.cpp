@@ -36,6 +36,7 @@
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/UIManager.h"
 
 BattleScene::BattleScene() {
     static int counter = 0;
@@ -52,6 +53,9 @@ BattleScene::BattleScene() {
     eng::SortingLayers::Set({"Default", "Map", "Item", "Monster", "Player", "Effect", "Tips"});
     EXPECT_TRUE(eng::SceneManager::LoadScene("MainScene"));
     app.StepFrames(1, 0.0f);
+    // The scene's start-up opens the home screen; battle tests start where its start button
+    // leaves the player, with the home screen closed.
+    if (UIManager* ui = UIManager::Instance()) ui->CloseUI(UIID::HomeUI);
     battle = GameManager::Instance();
     monsters = MonsterManager::Instance();
     input = InputManager::Instance();
