@@ -50,10 +50,9 @@ HomeScene::~HomeScene() {
 
 void HomeScene::WriteSave(float runTime, std::string_view waves) {
     using Key = PlayerInfo::Key;
-    if (runTime > 0) {
-        profile.RegisterEntry(Key::CurrentGameTime2, [runTime] { return std::to_string(runTime); });
-        profile.RegisterEntry(Key::MonsterData, [text = std::string(waves)] { return text; });
-    }
+    // In place of the battle of a scene that may still be there.
+    profile.RegisterEntry(Key::CurrentGameTime2, [runTime] { return std::to_string(runTime); });
+    profile.RegisterEntry(Key::MonsterData, [text = std::string(waves)] { return text; });
     ASSERT_TRUE(profile.SaveData());
     profile.UnregisterEntry(Key::CurrentGameTime2);
     profile.UnregisterEntry(Key::MonsterData);

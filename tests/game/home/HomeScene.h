@@ -26,7 +26,7 @@ class HomeScene : public ::testing::Test {
     ~HomeScene() override;
 
     // A save file as an earlier session left it: the profile's values as the test set them, and a
-    // run in progress when runTime is above 0 (its clock and these wave entries).
+    // run in progress when runTime is above 0 (its clock and these wave entries), none otherwise.
     void WriteSave(float runTime = 0, std::string_view waves = "");
     // Loads the profile, then the main scene; the first frame runs the start-up.
     void Boot();

@@ -111,9 +111,8 @@ TEST_F(HomeTest, TheResumeQuestionKeepsTheSavedRunUntilItIsAnswered) {
         EXPECT_FLOAT_EQ(StoredRunTime(), 95.5f);
         EXPECT_EQ(Stored("MonsterData"), waves);
         EXPECT_EQ(QueuedDialogs(UIID::YesNoButtonDialog), 1);
-        // Coming back to the home screen (the level select's back) asks no second time.
-        UIManager::Instance()->OpenUI(UIID::HomeUI);
-        Frames(1);
+        // A refresh of the home screen asks no second time.
+        Home()->UpdateUI();
         EXPECT_EQ(QueuedDialogs(UIID::YesNoButtonDialog), 1);
 
         ASSERT_TRUE(Tap(c.answer));
@@ -142,7 +141,8 @@ TEST_F(HomeTest, TheStartButtonSpendsFiveEnergyOnAnUnlockedLevel) {
         {"4 on a locked level: energy comes first", 4, 1, false, 4, false, "EnergyDialog"},
         {"exactly 5", 5, 0, true, 0, false, nullptr},
         {"from full the regeneration clock starts now", 30, 0, true, 25, true, nullptr},
-        {"from above full the clock stays", 33, 0, true, 28, false, nullptr},
+        // Time spent full earns nothing: leaving the full state starts the clock however far above.
+        {"from above full the clock starts now too", 33, 0, true, 28, true, nullptr},
         {"a locked level: a tip, no battle", 10, 1, false, 10, false, nullptr},
     };
     for (const Case& c : cases) {
