@@ -2,8 +2,6 @@
 
 #include "game/foundation/profile/ItemData.h"
 
-struct ConfigGameLevel;
-
 // One level's progress. Stand-in until level progress lands: the fields only, not yet saved.
 // Box states: 0 not earned, 1 earned and claimable, 2 claimed.
 class GameLevelData : public ItemData {
@@ -16,13 +14,4 @@ class GameLevelData : public ItemData {
     int MaxTime = 0;  // whole seconds
 
     bool Unlock() const { return unlock == 1; }
-};
-
-// A level as the level carousels show it: its row and its progress record.
-class GameLevelItemData : public ItemData {
-  public:
-    const ConfigGameLevel* Config = nullptr;
-    GameLevelData* Data = nullptr;
-
-    GameLevelItemData(const ConfigGameLevel* config, GameLevelData* data) : Config(config), Data(data) {}
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/GameLevelItemData.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/GameLevelItemData.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/foundation/audio/AudioManager.h"
