@@ -6,7 +6,6 @@ ConfigUnlock ConfigUnlock::FromJson(const nlohmann::json::object_t& inDict) {
     ConfigUnlock row;
     row.Id = MyJsonData::GetInt(inDict, "Id");
     row.PlyaerLevel = MyJsonData::GetInt(inDict, "PlyaerLevel");
-    row.LimitType = MyJsonData::GetInt(inDict, "LimitType");
     row.ExtDesc = MyJsonData::GetString(inDict, "ExtDesc");
     return row;
 }
