@@ -32,7 +32,7 @@ HomeScene::HomeScene() {
     profile.hasLoadData = true;
     GameManager::gameState = GameState::Idle;
     GameManager::fightState = FightState::Normal;
-    GameLevelManager::Instance().GameLevelDataDic.clear();
+    GameLevelManager::Instance().ReadGameLevelData("");
     GameLevelManager::Instance().maxGameLevel = 1;
     GuideManager::Instance().guideData.ItemDataList.clear();
     RegisterGameComponents();
@@ -42,7 +42,7 @@ HomeScene::HomeScene() {
 HomeScene::~HomeScene() {
     SkillManager::Instance().ResetSkillData();
     GameManager::gameState = GameState::Idle;
-    GameLevelManager::Instance().GameLevelDataDic.clear();
+    GameLevelManager::Instance().ReadGameLevelData("");
     GuideManager::Instance().guideData.ItemDataList.clear();
     profile.RestoreInitialValues();
     std::filesystem::remove_all(dataDir);

@@ -34,7 +34,7 @@ class HomeTest : public HomeScene {
         profile.RestoreInitialValues();
         profile.hasLoadData = true;
         GameManager::gameState = GameState::Idle;
-        GameLevelManager::Instance().GameLevelDataDic.clear();
+        GameLevelManager::Instance().ReadGameLevelData("");
         GuideManager::Instance().guideData.ItemDataList.clear();
         log.Clear();
     }
