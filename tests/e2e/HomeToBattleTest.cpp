@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/foundation/input/InputManager.h"
-#include "game/foundation/ui/UIManager.h"
 #include "tests/game/home/HomeScene.h"
 
 namespace {
@@ -57,11 +57,9 @@ TEST_F(HomeToBattle, HomeLevelOneBattleResultsAndHomeAgain) {
     ASSERT_TRUE(Tap("InGameUI/PauseButton"));
     ASSERT_TRUE(Tap("PauseUI/Panel/ExitButton"));
     ASSERT_TRUE(Tap("YesNoButtonDialog/Panel/YesButton"));
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
-    // The results screen is still to come: it settles the run and goes home, as it will.
-    EXPECT_TRUE(log.Contains("GameOverUI"));
-    GameManager::Instance()->GameSettle();
-    UIManager::Instance()->OpenUI(UIID::HomeUI);
+    // The results settle the run; their home button goes home.
+    ASSERT_TRUE(Shown(UIID::GameOverUI));
+    ASSERT_TRUE(Tap("GameOverUI/Panel/HomeButton"));
     Frames(2);
 
     EXPECT_TRUE(Shown(UIID::HomeUI));
@@ -69,6 +67,10 @@ TEST_F(HomeToBattle, HomeLevelOneBattleResultsAndHomeAgain) {
     EXPECT_EQ(Stored("EnergyNum"), "25");
     EXPECT_EQ(Stored("GameLevel"), "1");
     EXPECT_EQ(std::stof(Stored("CurrentGameTime2").value_or("-1")), 0.0f);
+    // Level 1 unlocked, no box earned in 20 seconds, not passed, its best time kept.
+    EXPECT_EQ(Stored("GameLevelData").value_or("").rfind("1|1,1,0,0,0,", 0), 0u)
+        << Stored("GameLevelData").value_or("");
+    EXPECT_GE(GameLevelManager::Instance().GetGameLevelData(1).MaxTime, 15);
 }
 
 }  // namespace
