@@ -25,6 +25,7 @@
 #include "game/meta/UnlockManager.h"
 #include "game/platform/channel/ChannelManager.h"
 #include "game/platform/sdk/EventManager.h"
+#include "game/platform/social/SocialManager.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void HomeUI::Start() {
     Show(debugBtn, PlayerData::IsDebug);
     Show(gameLevelCellObj, false);
     EventManager::DataReport(EventManager::ACTION_HOME_UI, "", "");
+    SocialManager::Instance().SubmitUserinfo();
 }
 
 void HomeUI::UpdateUI() {
