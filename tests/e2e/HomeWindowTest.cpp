@@ -34,9 +34,9 @@ TEST(HomeWindow, TheHomeScreenFollowsTheLoadingScreen) {
     const fs::path work = fs::temp_directory_path() / ("ns_home_window_" + std::to_string(getpid()));
     fs::create_directories(work);
     const fs::path shot = work / "home.png";
-    ASSERT_EQ(e2e::RunGame({"--frames", "360", "--data-dir", (work / "data").string(), "--screenshot",
-                            shot.string()},
-                           {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"}),
+    ASSERT_EQ(e2e::RunGame(
+                  {"--frames", "360", "--data-dir", (work / "data").string(), "--screenshot", shot.string()},
+                  {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"}),
               0);
     SurfacePtr picture = LoadRgba(shot);
     ASSERT_NE(picture, nullptr);
