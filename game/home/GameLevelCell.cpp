@@ -72,9 +72,7 @@ void GameLevelCell::Initialize() {
     eng::Weak<GameLevelCell> self = this;
     if (button) {
         button->onClick.Add([self] {
-            GameLevelCell* cell = self.Get();
-            if (cell && cell->Context && cell->Context->OnCellClicked)
-                cell->Context->OnCellClicked(cell->Index);
+            if (GameLevelCell* cell = self.Get()) cell->OnCellClick();
         });
     }
     const auto bind = [self](eng::Button* box, void (GameLevelCell::*press)()) {
@@ -88,8 +86,8 @@ void GameLevelCell::Initialize() {
     bind(boxButton3, &GameLevelCell::OnBoxButton3Click);
 }
 
-void GameLevelCell::UpdateContent(ItemData& item) {
-    auto* level = dynamic_cast<GameLevelItemData*>(&item);
+void GameLevelCell::UpdateContent(const ItemData& item) {
+    const auto* level = dynamic_cast<const GameLevelItemData*>(&item);
     if (!level) return;
     Data = std::make_shared<GameLevelItemData>(*level);
     if (Data->Config && image)
@@ -98,8 +96,8 @@ void GameLevelCell::UpdateContent(ItemData& item) {
     UpdateBoxUI();
 }
 
-void GameLevelCell::UpdatePosition(float position) {
-    currentPosition = position;
+void GameLevelCell::UpdatePosition(float normalizedPosition, float /*localPosition*/) {
+    currentPosition = normalizedPosition;
 }
 
 void GameLevelCell::UpdateBoxUI() {

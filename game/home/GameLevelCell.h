@@ -17,7 +17,7 @@ class GameLevelItemData;
 // A level card of the carousels: the level's icon, greyed while locked, and its three reward
 // boxes (surviving 5 minutes, 10 minutes, passing the level). A box earned at a run's
 // settlement glows and is claimed by a press; any other box shows what it holds.
-class GameLevelCell : public FocusCell {
+class GameLevelCell : public Cell {
   public:
     eng::Image* image = nullptr;
     eng::Image* lockImage = nullptr;
@@ -38,8 +38,8 @@ class GameLevelCell : public FocusCell {
     float currentPosition = 0;
 
     void Initialize() override;
-    void UpdateContent(ItemData& item) override;
-    void UpdatePosition(float position) override;
+    void UpdateContent(const ItemData& item) override;
+    void UpdatePosition(float normalizedPosition, float localPosition) override;
     void UpdateBoxUI();
     void OnBoxButton1Click();
     void OnBoxButton2Click();

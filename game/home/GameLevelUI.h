@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "game/foundation/ui/BaseUI.h"
+#include "game/home/FocusViewStandIn.h"
 
 namespace eng {
 class GameObject;
 class Text;
 }  // namespace eng
-class FocusView;
 class GameLevelItemData;
-class ItemData;
 
 // The level select: every level (the daily instance's too) on a carousel; an unlocked level can
 // be chosen as the one the home screen starts, a locked one names the level that opens it.
@@ -23,7 +22,7 @@ class GameLevelUI : public BaseUI {
     FocusView* scrollView = nullptr;
     eng::GameObject* SelectBtn = nullptr;
     eng::Text* lockedTip = nullptr;
-    std::vector<std::shared_ptr<ItemData>> GameLevelItemDataList;
+    ItemDataList GameLevelItemDataList;
     std::shared_ptr<GameLevelItemData> data;
 
     void Open(std::optional<UIArgs> args) override;

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "game/foundation/ui/BaseUI.h"
+#include "game/home/FocusViewStandIn.h"
 
 namespace eng {
 class GameObject;
 class Image;
 class Text;
 }  // namespace eng
-class FocusView;
 class GameLevelItemData;
-class ItemData;
 class TopBarUI;
 
 // The hub of the meta-game: the carousel of the main levels with the focused level's title,
@@ -52,7 +51,7 @@ class HomeUI : public BaseUI {
     eng::Image* imgCharacterAttrLock = nullptr;
     eng::Image* imgImageLock = nullptr;
 
-    std::vector<std::shared_ptr<ItemData>> GameLevelItemDataList;
+    ItemDataList GameLevelItemDataList;
     std::shared_ptr<GameLevelItemData> currentGameLevelItemData;
     // Refreshes in this process; the first one (at launch) never brings the rating prompt.
     int showCount = 0;
