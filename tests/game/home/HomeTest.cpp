@@ -174,6 +174,67 @@ TEST_F(HomeTest, TheStartButtonSpendsFiveEnergyOnAnUnlockedLevel) {
     }
 }
 
+// The shipped unlock levels: shop 1, equipment and tasks 2, attributes and offline rewards 3,
+// gallery 4, daily instance 5.
+TEST_F(HomeTest, FeatureButtonsFollowThePlayerLevel) {
+    struct Case {
+        const char* button;
+        int level;
+        const char* wantTip;      // the tip shown, or null
+        const char* wantMissing;  // the screen asked for (logged as missing), or null
+    };
+    const std::string equipTip = Localization::GetString("UnlockTip", 2);
+    const std::string soon = Localization::GetString("ComeSoon");
+    const Case cases[] = {
+        {"LeftColumn/EquipButton", 1, equipTip.c_str(), nullptr},
+        {"LeftColumn/EquipButton", 2, nullptr, "Prefabs/UI/Equipment/EquipmentUI"},
+        {"LeftColumn/ShopButton", 1, nullptr, "Prefabs/UI/Shop/ShopUI"},
+        {"LeftColumn/ImageButton", 3, soon.c_str(), nullptr},
+        {"LeftColumn/ImageButton", 4, nullptr, "Prefabs/UI/Image/ImageUI"},
+    };
+    Boot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " at level " + std::to_string(c.level));
+        profile.SetPlayerLevel(c.level);
+        Home()->UpdateUI();
+        log.Clear();
+        ASSERT_TRUE(Tap(std::string("HomeUI/") + c.button));
+        if (c.wantTip) {
+            EXPECT_EQ(TextAt("TipDialog/Root/Title"), c.wantTip);
+        }
+        if (c.wantMissing) {
+            EXPECT_TRUE(log.Contains(c.wantMissing));
+        }
+        // A screen that cannot be made leaves the player on the home screen.
+        EXPECT_TRUE(Shown(UIID::HomeUI));
+    }
+
+    struct Gate {
+        int level;
+        bool equipLock;
+        bool task;
+        bool dailyInstance;
+    };
+    for (const Gate& g :
+         {Gate{1, true, false, false}, Gate{2, false, true, false}, Gate{5, false, true, true}}) {
+        profile.SetPlayerLevel(g.level);
+        Home()->UpdateUI();
+        EXPECT_EQ(Home()->imgEquipLock->enabled(), g.equipLock) << "level " << g.level;
+        EXPECT_EQ(Home()->btnTask->activeSelf(), g.task) << "level " << g.level;
+        EXPECT_EQ(Home()->btnDailyInstance->activeSelf(), g.dailyInstance) << "level " << g.level;
+    }
+}
+
+TEST_F(HomeTest, TheStartButtonsHandShowsUntilTheFirstStart) {
+    Boot();
+    EXPECT_TRUE(Home()->playBtnGuideObj->activeSelf());
+    ASSERT_TRUE(Tap("HomeUI/StartButton"));
+    EXPECT_FALSE(GuideManager::Instance().HasGuide(GuideType::GamePlayBtn));
+    // Marked after the start's save, it goes into the file with the next one.
+    ASSERT_TRUE(profile.SaveData());
+    EXPECT_EQ(Stored("GuideData"), "1,1");
+}
+
 TEST_F(HomeTest, TheCarouselShowsTheFocusedLevel) {
     Boot();
     HomeUI* home = Home();
