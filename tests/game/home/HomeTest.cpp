@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
+#include "game/battle/GameLevelItemData.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -304,6 +305,26 @@ TEST_F(HomeTest, AnEarnedBoxIsClaimedOnceAndEveryOtherBoxShowsWhatItHolds) {
     }
     EXPECT_EQ(record.HasAwardLevel5, 2);
     EXPECT_EQ(record.HasAwardPassLevel, 0);
+}
+
+TEST_F(HomeTest, ABoxWhoseListNamesNoItemStaysClaimable) {
+    Boot();
+    ASSERT_TRUE(Tap("HomeUI/LevelSelectButton"));
+    auto* select = dynamic_cast<GameLevelUI*>(Screen(UIID::GameLevelUI));
+    ASSERT_NE(select, nullptr);
+    GameLevelCell* cell = FirstCell(select->scrollView);
+    ASSERT_NE(cell, nullptr);
+    ConfigGameLevel row = *ConfigGameLevel::GetByKey(1);
+    row.LevelItemIds5 = "999999|";
+    GameLevelData record;
+    record.HasAwardLevel5 = 1;
+    cell->Data = std::make_shared<GameLevelItemData>(&row, &record);
+
+    const int saves = profile.saveCount();
+    cell->OnBoxButton1Click();
+    EXPECT_EQ(record.HasAwardLevel5, 1) << "claiming would lose the reward";
+    EXPECT_EQ(profile.saveCount(), saves);
+    EXPECT_TRUE(log.Contains("level box has no item rows"));
 }
 
 }  // namespace
