@@ -10,7 +10,9 @@
 #include "game/foundation/localization/LocalizationComponents.h"
 #include "game/foundation/ui/UiComponents.h"
 #include "game/foundation/util/PoolGeneretor.h"
+#include "game/home/HomeComponents.h"
 #include "game/meta/AwardComponents.h"
+#include "game/meta/MetaComponents.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
 void RegisterGameComponents() {
@@ -26,4 +28,6 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterBattleScreenComponents();
     RegisterSkillComponents();
+    RegisterMetaComponents();
+    RegisterHomeComponents();
 }

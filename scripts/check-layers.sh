@@ -40,6 +40,8 @@ crossing_includes() {
             return "game/combat (but skills/) includes nothing of game/battle or game/combat/skills"
         if (file ~ /^game\/battle\// && header ~ /^game\/combat\/skills\//)
             return "game/battle includes nothing of game/combat/skills"
+        if (file ~ /^game\/(foundation|platform|combat|meta|battle)\// && header ~ /^game\/home\//)
+            return "only app/ builds on game/home"
         if (file ~ /^(game|app)\// && header ~ /^(SDL|box2d\/|curl\/)/)
             return substr(file, 1, index(file, "/")) " uses the engine, never SDL, Box2D or libcurl"
         if (header ~ /^SDL/ && !sdlAllowed(file))

@@ -77,9 +77,12 @@ void GameManager::Awake() {
     // Which battle layers meet: monsters and pickups are moved by code and never touch each
     // other, so their pairs stay out of the contact search.
     eng::Physics2D::LoadSettings("Settings/Physics2D");
-    // The battle clock goes into the save file while a battle manager exists.
-    PlayerInfo::Instance().RegisterEntry(PlayerInfo::Key::CurrentGameTime2,
-                                         [this] { return NumberText::Float(gameTime); });
+    // The battle clock goes into the save file while a battle manager exists. Before the first
+    // run of the process it writes the saved run's clock back: a save at home must not drop the
+    // run that still waits for the resume question.
+    PlayerInfo::Instance().RegisterEntry(PlayerInfo::Key::CurrentGameTime2, [this] {
+        return NumberText::Float(RunStarted() ? gameTime : PlayerInfo::Instance().CurrentGameTime());
+    });
 }
 
 void GameManager::OnDestroy() {
@@ -123,6 +126,7 @@ void GameManager::StartGame() {
     InitIfPresent<ProjectileManager>();
     BattleHold::StartRun();
     runSettled = false;
+    runStarted = true;
     gameState = GameState::Play;
     fightState = FightState::Normal;
 }

@@ -61,6 +61,9 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
     SkillController* skillController = nullptr;
     // The run has been settled (or none was started): a settlement comes once per run.
     bool runSettled = true;
+    // A run was started by this manager; until then the saved run is the profile's.
+    bool runStarted = false;
+    bool RunStarted() const { return runStarted; }
 
     static constexpr float kAutosaveSeconds = 30.0f;
 

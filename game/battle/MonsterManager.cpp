@@ -57,10 +57,13 @@ void MonsterManager::ReadFields(const eng::Fields& fields) {
 
 void MonsterManager::Awake() {
     if (Instance() != this) return;
-    // The wave entries go into the save file while a wave manager exists.
+    // The wave entries go into the save file while a wave manager exists; before the first run
+    // of the process, the saved run's entries as they were read (see GameManager).
     PlayerInfo::Instance().RegisterEntry(PlayerInfo::Key::MonsterData, [this] {
-        return RecordText::JoinList(MonsterDataList,
-                                    [](const MonsterData& entry) { return entry.ToString(); });
+        const GameManager* battle = GameManager::Instance();
+        const auto& entries =
+            battle && !battle->RunStarted() ? PlayerInfo::Instance().MonsterDataList : MonsterDataList;
+        return RecordText::JoinList(entries, [](const MonsterData& entry) { return entry.ToString(); });
     });
 }
 

@@ -54,6 +54,9 @@ BattleScene::BattleScene() {
     eng::SortingLayers::Set({"Default", "Map", "Item", "Monster", "Player", "Effect", "Tips"});
     EXPECT_TRUE(eng::SceneManager::LoadScene("MainScene"));
     app.StepFrames(1, 0.0f);
+    // The scene's start-up opens the home screen; battle tests start where its start button
+    // leaves the player, with the home screen closed.
+    if (UIManager* ui = UIManager::Instance()) ui->CloseUI(UIID::HomeUI);
     battle = GameManager::Instance();
     monsters = MonsterManager::Instance();
     input = InputManager::Instance();

@@ -166,22 +166,16 @@ TEST_F(ResultsScreen, AVideoGoneBeforeThePressShowsTheNoVideoTipAndTheButtonStay
     EXPECT_TRUE(VideoButtonShown());
 }
 
-TEST_F(ResultsScreen, HomeAndEquipmentAreLoggedAsMissingAndTheResultsStay) {
+TEST_F(ResultsScreen, TheMissingEquipmentScreenKeepsTheResultsAndHomeGoesHome) {
     Win();
-    struct Case {
-        const char* button;
-        const char* missing;
-    };
-    const Case cases[] = {
-        {"GameOverUI/Panel/HomeButton", "not find path = Prefabs/UI/Home/HomeUI"},
-        {"GameOverUI/Panel/EquipButton", "not find path = Prefabs/UI/Equipment/EquipmentUI"},
-    };
-    for (const Case& c : cases) {
-        log.Clear();
-        ASSERT_TRUE(Tap(c.button)) << c.button;
-        EXPECT_TRUE(log.Contains(c.missing)) << c.button;
-        EXPECT_EQ(Outcome(), "won") << c.button;
-    }
+    log.Clear();
+    ASSERT_TRUE(Tap("GameOverUI/Panel/EquipButton"));
+    EXPECT_TRUE(log.Contains("not find path = Prefabs/UI/Equipment/EquipmentUI"));
+    EXPECT_EQ(Outcome(), "won");
+
+    ASSERT_TRUE(Tap("GameOverUI/Panel/HomeButton"));
+    EXPECT_TRUE(Shown(UIID::HomeUI));
+    EXPECT_FALSE(Shown(UIID::GameOverUI));
 }
 
 }  // namespace
