@@ -8,23 +8,14 @@
 
 #include "engine/testing/Xvfb.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenshotPixels.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace rendertest;
-
-constexpr Rgba kBackground{0x1B, 0x17, 0x30, 255};
-
-// A pixel by its row counted from the top, as an image viewer shows it.
-Rgba ShotPixel(SDL_Surface* shot, int x, int rowFromTop) {
-    return PixelAt(shot, x, shot->h - 1 - rowFromTop);
-}
-
-bool IsGreen(Rgba p) {
-    return p.g > p.r + 40 && p.g > p.b + 40;
-}
+using namespace screenshot;
 
 TEST(HomeWindow, TheHomeScreenFollowsTheLoadingScreen) {
     eng::testing::Xvfb xvfb;

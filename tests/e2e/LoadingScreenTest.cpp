@@ -6,23 +6,14 @@
 #include <string>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/ScreenshotPixels.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace rendertest;
-
-constexpr Rgba kBackground{0x1B, 0x17, 0x30, 255};
-
-// A pixel by its row counted from the top, as an image viewer shows it.
-Rgba ShotPixel(SDL_Surface* shot, int x, int rowFromTop) {
-    return PixelAt(shot, x, shot->h - 1 - rowFromTop);
-}
-
-bool IsFillGreen(Rgba p) {
-    return p.g > p.r + 40 && p.g > p.b + 40;
-}
+using namespace screenshot;
 
 TEST(LoadingScreen, TheBarIsWholeFromItsTopEdgeToItsBottomEdge) {
     const fs::path work = fs::temp_directory_path() / ("ns_loading_shot_" + std::to_string(getpid()));
@@ -46,11 +37,10 @@ TEST(LoadingScreen, TheBarIsWholeFromItsTopEdgeToItsBottomEdge) {
     int fillColumns = 0;
     for (int x = 80; x < 640; ++x) {
         // A column of the fill 10 pixels above the middle is fill all the way to the middle.
-        if (!IsFillGreen(ShotPixel(picture.get(), x, 990))) continue;
+        if (!IsGreen(ShotPixel(picture.get(), x, 990))) continue;
         ++fillColumns;
         for (int row = 990; row <= 1000; ++row)
-            EXPECT_TRUE(IsFillGreen(ShotPixel(picture.get(), x, row)))
-                << "fill, column " << x << ", row " << row;
+            EXPECT_TRUE(IsGreen(ShotPixel(picture.get(), x, row))) << "fill, column " << x << ", row " << row;
     }
     EXPECT_GT(fillColumns, 0) << "the bar shows some progress";
     fs::remove_all(work);
