@@ -1,0 +1,111 @@
+// The first level played by the autoplay from a new profile: by the real executable, twice with
+// one seed, to its settled results and the profile it leaves on disk; and in process, with the
+// character made to die, to a loss settled once.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/system/Files.h"
+#include "engine/testing/TestApp.h"
+#include "game/battle/Character.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/autoplay/AutoplayRun.h"
+#include "game/foundation/profile/PlayerInfo.h"
+#include "tests/e2e/GameRun.h"
+#include "tests/game/battle/BattleScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class AutoplayExecutable : public ::testing::Test {
+  protected:
+    AutoplayExecutable() { fs::create_directories(work); }
+    ~AutoplayExecutable() override { fs::remove_all(work); }
+
+    const fs::path work = fs::temp_directory_path() / ("ns_autoplay_" + std::to_string(getpid()));
+};
+
+TEST_F(AutoplayExecutable, WinsTheFirstLevelFromANewProfileAndOneSeedGivesOneLine) {
+    // Two runs side by side, each from a data folder of its own.
+    std::vector<pid_t> runs;
+    for (const char* name : {"a", "b"}) {
+        runs.push_back(
+            e2e::StartGame({"--autoplay", "1", "--seed", "7", "--data-dir", (work / name).string()}, {},
+                           work / (std::string(name) + ".out")));
+    }
+    for (pid_t run : runs)
+        EXPECT_EQ(e2e::WaitGame(run), 0);
+    const std::vector<std::string> first = Lines(work / "a.out"), second = Lines(work / "b.out");
+    ASSERT_EQ(first.size(), 1u) << "one line on stdout";
+    EXPECT_EQ(first, second) << "the same seed plays the same run";
+
+    const nlohmann::json line = nlohmann::json::parse(first[0]);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : line.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"level", "seed", "outcome", "gameTime", "kills", "coins",
+                                              "playerLevel", "frames", "digest"}));
+    EXPECT_EQ(line["level"], 1);
+    EXPECT_EQ(line["seed"], 7);
+    EXPECT_EQ(line["outcome"], "win");
+    EXPECT_GT(line["kills"].get<int>(), 100);
+    EXPECT_GT(line["playerLevel"].get<int>(), 1);
+    EXPECT_EQ(line["digest"].get<std::string>().size(), 40u);
+    const double levelSeconds = 10 * 60;
+    EXPECT_GE(line["gameTime"].get<double>(), levelSeconds);
+    EXPECT_GE(line["frames"].get<double>() * 0.02, line["gameTime"].get<double>() - 0.02)
+        << "one fixed step a frame, and the clock stops while the boss fights";
+
+    // The profile the run left: read as the next start would read it.
+    eng::testing::TestApp app{NS_BUILD_ASSETS};
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.RestoreInitialValues();
+    const int startCoins = profile.CoinsNum();
+    eng::Files::SetDataDir(work / "a");
+    profile.LoadData();
+    EXPECT_EQ(profile.CoinsNum(), startCoins + line["coins"].get<int>()) << "the run's coins, settled once";
+}
+
+class AutoplayLoss : public BattleScene {};
+
+TEST_F(AutoplayLoss, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int startCoins = profile.CoinsNum();
+    int settlements = 0;
+    const eng::EventToken counting = GameManager::RunSettlingEvent.Add([&] { ++settlements; });
+
+    AutoplayRun run(app.app());
+    std::string error;
+    ASSERT_TRUE(run.Start(1, error)) << error;
+    for (int frame = 0; frame < 1000 && run.Step(); ++frame) {
+    }
+    ASSERT_FALSE(run.settled());
+    Hero().UpdatePlayerLife(profile.CurrentLife());
+    const std::optional<AutoplaySummary> summary = run.Finish(error);
+    ASSERT_TRUE(summary) << error;
+    EXPECT_FALSE(summary->won);
+    EXPECT_GT(summary->kills, 0);
+    EXPECT_LT(summary->gameTime, 21.0f);
+    // The results may fill again while they stay open: the run is settled already.
+    StepSeconds(5);
+    EXPECT_EQ(settlements, 1);
+    EXPECT_EQ(profile.CoinsNum(), startCoins + summary->coins);
+    GameManager::RunSettlingEvent.Remove(counting);
+}
+
+}  // namespace
