@@ -58,4 +58,6 @@ void RegisterBattleComponents() {
     PlayerInfo::Instance().SetEntryOwner(PlayerInfo::Key::PlayerInfoData, [] { PlayerManager::Instance(); });
     PlayerInfo::Instance().SetEntryOwner(PlayerInfo::Key::PickUpItemData,
                                          [] { GameLevelManager::Instance(); });
+    PlayerInfo::Instance().SetEntryOwner(PlayerInfo::Key::GameLevelData,
+                                         [] { GameLevelManager::Instance(); });
 }

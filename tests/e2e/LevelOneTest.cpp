@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/ui/Text.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterBoxCollider.h"
+#include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
+#include "game/battle/screens/GameOverUI.h"
 #include "game/combat/SkillController.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
@@ -21,7 +25,6 @@
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/log/Log.h"
-#include "game/foundation/profile/PlayerInfo.h"
 #include "tests/game/battle/BattleScene.h"
 
 namespace {
@@ -58,7 +61,7 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
     bool bossDied = false, revived = false;
     eng::Pool& pool = eng::PoolManager::Pools(MonsterManager::poolName);
     const int maxSteps = static_cast<int>((levelSeconds + 200) / eng::Time::kFixedDeltaTime);
-    for (int step = 0; step < maxSteps && GameManager::GetGameState() != GameState::OverSuccess; ++step) {
+    for (int step = 0; step < maxSteps && Outcome().empty(); ++step) {
         // A circle walked for two seconds, then three standing, when the sword aims.
         const float t = static_cast<float>(step) * eng::Time::kFixedDeltaTime;
         input->inputMove = std::fmod(t, 5.0f) < 2.0f;
@@ -78,13 +81,13 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
         }
     }
 
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverSuccess);
-    EXPECT_GE(battle->GameTime(), levelSeconds) << "the waves ran their whole time";
+    EXPECT_EQ(Outcome(), "won");
+    EXPECT_GE(GameLevelManager::Instance().GetGameLevelData(1).MaxTime, static_cast<int>(levelSeconds))
+        << "the waves ran their whole time";
     EXPECT_TRUE(bossDied);
     EXPECT_EQ(monsters->bossDeadNum, monsters->bossNum);
     EXPECT_FALSE(revived);
-    EXPECT_EQ(PlayerInfo::Instance().CurrentKilled(), static_cast<int>(deaths.size()))
-        << "every kill counted once";
+    EXPECT_EQ(Results()->killText->text(), std::to_string(deaths.size())) << "every kill counted once";
     EXPECT_GT(swordKills, static_cast<int>(deaths.size()) * 9 / 10) << "the sword's, not the touches'";
     RecordProperty("kills", static_cast<int>(deaths.size()));
     RecordProperty("sword_kills", swordKills);

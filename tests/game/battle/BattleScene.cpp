@@ -25,6 +25,7 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
+#include "game/battle/screens/GameOverUI.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -36,6 +37,7 @@
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
+#include "game/foundation/ui/UIManager.h"
 
 BattleScene::BattleScene() {
     static int counter = 0;
@@ -95,6 +97,18 @@ void BattleScene::ClearGround() {
 bool BattleScene::TakeFirstOffer() {
     if (GameManager::GetGameState() != GameState::Pause) return false;
     return eng::testing::UiDriver().Tap("UIManager/SkillDialog/Panel/Offer0");
+}
+
+GameOverUI* BattleScene::Results() {
+    UIManager* ui = UIManager::Instance();
+    eng::Transform* screen = ui ? ui->transform().Find("GameOverUI") : nullptr;
+    return screen ? screen->gameObject().GetComponent<GameOverUI>() : nullptr;
+}
+
+std::string BattleScene::Outcome() {
+    const GameOverUI* results = Results();
+    if (!results || !results->IsShow()) return "";
+    return results->successObj && results->successObj->activeSelf() ? "won" : "lost";
 }
 
 void BattleScene::Steps(int n) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/testing/TestApp.h"
@@ -13,6 +14,7 @@
 
 class BaseItem;
 class Character;
+class GameOverUI;
 class GameManager;
 class InputManager;
 class Monster;
@@ -34,6 +36,10 @@ class BattleScene : public ::testing::Test {
     // A player's answer to a level-up: while its choice holds the battle, the first offer is
     // taken. False when no choice is open.
     static bool TakeFirstOffer();
+    // The results screen as the screen manager made it; null before a run first ended.
+    static GameOverUI* Results();
+    // How the last run ended as its results show it: "won", "lost", or "" while they are not shown.
+    static std::string Outcome();
     // n fixed steps, one per frame.
     void Steps(int n);
     void StepSeconds(float seconds);

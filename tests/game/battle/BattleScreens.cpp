@@ -13,14 +13,13 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/platform/sdk/VelorinSdkController.h"
 
-BattleScreens::BattleScreens() {
+BattleScreens::BattleScreens(const char* levels) {
     auto bridge = std::make_unique<FakeVideoHost>();
     host = bridge.get();
     VelorinSdkManager::SetInstance(std::move(bridge));
     // The learnable lines, as the home start-up reads them.
     SkillManager::Instance().StartInit();
-    Replace<ConfigGameLevel>(
-        R"([{"Id": 1, "LevelId": 1, "LevelTime": 2, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])");
+    Replace<ConfigGameLevel>(levels);
     StartLevel(1);
     // The HUD opens with every battle, as the home screen's start opens it.
     UIManager::Instance()->OpenUI(UIID::InGameUI);
@@ -83,6 +82,9 @@ void BattleScreens::VideoResult(bool success) {
     VelorinSdkController::VideoADCallBackEvent(success);
 }
 
-int BattleScreens::ResultsAsked() const {
-    return log.Count("not find path = Prefabs/UI/GameOver/GameOverUI");
+std::string BattleScreens::Reported() const {
+    std::string outcomes;
+    for (const std::string& end : host->levelEnds)
+        outcomes += end.substr(end.find(':') + 1);
+    return outcomes;
 }

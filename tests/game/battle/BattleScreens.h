@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/testing/TestApp.h"
 #include "game/battle/GameState.h"
@@ -17,8 +18,14 @@ class BaseUI;
 struct FakeVideoHost : VelorinSdkManager {
     bool IsVideoAdReady() override { return videoReady; }
     void ShowVideoAd() override { ++shows; }
+    void DataReport(const std::string& action, const std::string& param1,
+                    const std::string& param2) override {
+        if (action == "level_end") levelEnds.push_back(param1 + ":" + param2);
+    }
     bool videoReady = false;
     int shows = 0;
+    // "level:outcome" of each level end reported.
+    std::vector<std::string> levelEnds;
 };
 
 // A run of a quiet level (no waves, two minutes long) on the shipped main scene, with the shipped
@@ -26,7 +33,11 @@ struct FakeVideoHost : VelorinSdkManager {
 // video unless the test says so.
 class BattleScreens : public BattleScene {
   protected:
-    BattleScreens();
+    static constexpr const char* kQuietLevel =
+        R"([{"Id": 1, "LevelId": 1, "LevelTime": 2, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])";
+
+    // levels: the ConfigGameLevel rows, with level 1 the one played.
+    explicit BattleScreens(const char* levels = kQuietLevel);
     ~BattleScreens() override;
 
     // The screen of that id as the manager made it; null before it was first asked for.
@@ -45,8 +56,8 @@ class BattleScreens : public BattleScene {
     // The last boss falls: the victory is five seconds away.
     void LastBossDies();
     void VideoResult(bool success);
-    // How often the results screen was asked for (it is a later screen: each ask is logged).
-    int ResultsAsked() const;
+    // The outcomes of the level ends reported so far, in order: "1" won, "0" lost ("10": won, then lost).
+    std::string Reported() const;
 
     eng::testing::LogCapture log;
     FakeVideoHost* host = nullptr;

@@ -1,6 +1,6 @@
 // The one rule for the battle's state and its dialogs, as a table: each case is a run of events,
-// each event with the state, the battle dialog on top and the number of results screens asked
-// for after it.
+// each event with the state, the battle dialog or screen on top and the outcomes of the level
+// ends reported after it (a run settled twice would report twice).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,7 +34,7 @@ struct Step {
     Event event;
     GameState state;
     UIID top = UIID::NONEUI;
-    int results = 0;
+    const char* reported = "";
     GameState to = GameState::Idle;  // for RunMovesTo
 };
 
@@ -74,7 +74,7 @@ const Case kCases[] = {
       {E::OpenPause, S::Revive, U::PauseUI},
       {E::Continue, S::Revive},
       {E::Decide, S::Revive, U::ReviveDialog},
-      {E::GiveUp, S::OverFail, U::NONEUI, 1}}},
+      {E::GiveUp, S::Idle, U::GameOverUI, "0"}}},
     {"ARevivedCharacterStaysPausedUnderThePauseScreenThatIsStillOpen",
      {{E::Die, S::Revive},
       {E::OpenPause, S::Revive, U::PauseUI},
@@ -85,39 +85,39 @@ const Case kCases[] = {
      {{E::LastBossDies, S::Play},
       {E::LevelUp, S::Pause, U::SkillDialog},
       {E::VictoryDue, S::Pause, U::SkillDialog},
-      {E::TakeOffer, S::OverSuccess, U::NONEUI, 1}}},
+      {E::TakeOffer, S::Idle, U::GameOverUI, "1"}}},
     {"VictoryFallingDueWhileTheCharacterIsDeadWaitsForTheRevive",
      {{E::LastBossDies, S::Play},
       {E::Die, S::Revive},
       {E::Decide, S::Revive, U::ReviveDialog},
       {E::VictoryDue, S::Revive, U::ReviveDialog},
-      {E::ReviveByItem, S::OverSuccess, U::NONEUI, 1}}},
+      {E::ReviveByItem, S::Idle, U::GameOverUI, "1"}}},
     {"DefeatWithinTheFiveSecondsBeforeVictoryCancelsIt",
      {{E::LastBossDies, S::Play},
       {E::Die, S::Revive},
       {E::Decide, S::Revive, U::ReviveDialog},
-      {E::GiveUp, S::OverFail, U::NONEUI, 1},
-      {E::VictoryDue, S::OverFail, U::NONEUI, 1}}},
+      {E::GiveUp, S::Idle, U::GameOverUI, "0"},
+      {E::VictoryDue, S::Idle, U::GameOverUI, "0"}}},
     {"QuittingWhileTheVictoryWaitsLosesTheLevelOnce",
      {{E::LastBossDies, S::Play},
       {E::OpenPause, S::Pause, U::PauseUI},
       {E::VictoryDue, S::Pause, U::PauseUI},
-      {E::ConfirmQuit, S::OverFail, U::NONEUI, 1},
-      {E::VictoryDue, S::OverFail, U::NONEUI, 1}}},
+      {E::ConfirmQuit, S::Idle, U::GameOverUI, "0"},
+      {E::VictoryDue, S::Idle, U::GameOverUI, "0"}}},
     {"ClosingAfterTheRunWasWonLeavesItWon",
      {{E::LevelUp, S::Pause, U::SkillDialog},
-      {E::RunMovesTo, S::OverSuccess, U::SkillDialog, 0, S::OverSuccess},
+      {E::RunMovesTo, S::OverSuccess, U::SkillDialog, "", S::OverSuccess},
       {E::TakeOffer, S::OverSuccess}}},
     {"ClosingAfterTheRunWasLostLeavesItLost",
      {{E::LevelUp, S::Pause, U::SkillDialog},
-      {E::RunMovesTo, S::OverFail, U::SkillDialog, 0, S::OverFail},
+      {E::RunMovesTo, S::OverFail, U::SkillDialog, "", S::OverFail},
       {E::TakeOffer, S::OverFail}}},
     {"ClosingAfterTheRunWasSettledLeavesItIdle",
      {{E::LevelUp, S::Pause, U::SkillDialog},
-      {E::RunMovesTo, S::Idle, U::SkillDialog, 0, S::Idle},
+      {E::RunMovesTo, S::Idle, U::SkillDialog, "", S::Idle},
       {E::TakeOffer, S::Idle}}},
     {"ADialogOutsideABattlePausesNothingAndPlaysNothing",
-     {{E::RunMovesTo, S::Idle, U::NONEUI, 0, S::Idle},
+     {{E::RunMovesTo, S::Idle, U::NONEUI, "", S::Idle},
       {E::OpenPause, S::Idle, U::PauseUI},
       {E::Continue, S::Idle}}},
 };
@@ -180,7 +180,7 @@ TEST_P(BattleStateRule, Holds) {
         ASSERT_FALSE(HasFatalFailure()) << "step " << n;
         EXPECT_EQ(GameManager::GetGameState(), step.state) << "step " << n;
         EXPECT_EQ(Top(), step.top) << "step " << n << ": " << ToString(Top());
-        EXPECT_EQ(ResultsAsked(), step.results) << "step " << n;
+        EXPECT_EQ(Reported(), step.reported) << "step " << n;
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestApp.h"
 #include "game/combat/SkillController.h"
+#include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "game/foundation/ui/UIManager.h"
 #include "tests/game/foundation/ui/ScreenProbe.h"
@@ -20,6 +22,10 @@ class BattleClock : public ::testing::Test {
     void SetUp() override {
         GameManager::gameState = GameState::Idle;
         GameManager::fightState = FightState::Normal;
+        // The settlement reads the level's row: the shipped level table, the rest stand-ins.
+        eng::Resources::SetRoot(NS_BUILD_ASSETS);
+        ConfigGameLevel::Init();
+        eng::Resources::SetRoot(NS_TEST_FIXTURES "/screens");
         eng::GameObject* battle = eng::GameObject::Create("GameManager");
         manager = battle->AddComponent<GameManager>();
         manager->skillController = battle->AddComponent<SkillController>();

@@ -181,11 +181,12 @@ TEST_F(Pause, QuitAsksFirstThenLosesTheLevelAndClosesTheHud) {
     const std::vector<std::size_t> followed = Followers();
     ASSERT_TRUE(Tap("PauseUI/Panel/ExitButton"));
     ASSERT_TRUE(Tap("YesNoButtonDialog/Panel/YesButton"));
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
+    EXPECT_EQ(Outcome(), "lost");
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Idle) << "settled";
     EXPECT_FALSE(Shown(UIID::PauseUI));
     EXPECT_FALSE(Shown(UIID::InGameUI));
     EXPECT_EQ(Followers()[2] + 1, followed[2]) << "the closed HUD follows the coins no more";
-    EXPECT_EQ(ResultsAsked(), 1);
+    EXPECT_EQ(Reported(), "0");
 }
 
 TEST_F(Pause, TheStatisticsScreenIsLoggedAsMissingAndThePauseStays) {
@@ -244,7 +245,7 @@ TEST_F(Revive, WithoutTheItemOnlyAVideoWatchedToItsEndRevives) {
 TEST_F(Revive, GivingUpLosesTheLevelAndASecondDeathOffersNoDialog) {
     DieIntoTheDialog();
     ASSERT_TRUE(Tap("ReviveDialog/Panel/ExitButton"));
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
+    EXPECT_EQ(Outcome(), "lost");
     EXPECT_FALSE(Shown(UIID::ReviveDialog));
 
     // The next run: revived once by video, the second death is the end.
@@ -257,5 +258,6 @@ TEST_F(Revive, GivingUpLosesTheLevelAndASecondDeathOffersNoDialog) {
     Die();
     StepSeconds(1.1f);
     EXPECT_FALSE(Shown(UIID::ReviveDialog));
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail);
+    EXPECT_EQ(Outcome(), "lost");
+    EXPECT_EQ(Reported(), "00");
 }

@@ -284,7 +284,7 @@ TEST_F(Waves, ABossClearsTheOrdinaryMonstersStopsTheClockAndTheLastBossWins) {
     EXPECT_TRUE(PlayerManager::Instance().AutoMagnetEquip());
     EXPECT_EQ(GameManager::GetGameState(), GameState::Play);
     app.StepSeconds(3.5f);
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverSuccess);
+    EXPECT_EQ(Outcome(), "won");
 }
 
 TEST_F(Waves, ABossDeathIsSavedWithItsLifeAtZero) {
@@ -348,7 +348,7 @@ TEST_F(Waves, AResumedRunTakesBackEveryEntryState) {
     EXPECT_EQ(GameManager::GetFightState(), FightState::Boss);
     bosses.front()->ApplyDamage(100, false, 0);
     app.StepSeconds(5.1f);
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverSuccess) << "the re-entered boss was the last";
+    EXPECT_EQ(Outcome(), "won") << "the re-entered boss was the last";
 }
 
 TEST_F(Waves, AWalkRectangleSpawnEndsWhenTheCharacterStandsFarOutside) {

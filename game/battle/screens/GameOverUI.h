@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game/foundation/profile/ItemCellData.h"
+#include "game/foundation/ui/BaseUI.h"
+
+namespace eng {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace eng
+class AwardItemCell;
+
+// The results of a run, won or lost: the outcome, the run's coins, kills, time and level, and
+// what the run brought home (the equipment and fragments picked up, the experience). Filling it
+// settles the run once, reports the level's end and hands the profile to the leaderboard; a
+// rewarded video pays the run's coins once more. From here the player goes home or to the
+// equipment.
+class GameOverUI : public BaseUI {
+  public:
+    // The item row the run's experience is shown as.
+    static constexpr int kExpItemId = 18;
+    // The item row of the coins popup after the video.
+    static constexpr int kCoinItemId = 8;
+    static constexpr std::size_t kCellsPerRow = 5;
+
+    eng::GameObject* rewardVideoObj = nullptr;
+    eng::GameObject* successObj = nullptr;
+    eng::GameObject* failObj = nullptr;
+    eng::Text* coinsText = nullptr;
+    eng::Text* gameLevelText = nullptr;  // optional
+    eng::Text* killText = nullptr;
+    eng::Text* timeText = nullptr;
+    // The template of an award cell (an AwardItemCell), copied under AwardItemCellRoot as needed.
+    std::string AwardItemCellTemplate;
+    eng::Transform* AwardItemCellRoot = nullptr;
+    // Made as needed and kept for the next results.
+    std::vector<AwardItemCell*> AwardItemCellList;
+    // The run's coins as the screen found them, doubled by the video.
+    int CurrentCoin = 0;
+
+    // The run's pickups with equal stacking items in one entry, then its experience.
+    static std::vector<ItemCellData> AwardList();
+
+    void UpdateUI() override;
+    void OnHomeButtonClick();
+    void OnHombeBtnClick();
+    void OnEquipBtnClick();
+    void OnGetRewardVideoBtnClick();
+
+    void ReadFields(const eng::Fields& fields) override;
+    void Awake() override;
+
+  private:
+    void ShowAwards(const std::vector<ItemCellData>& awards);
+    // Cell index of count shown.
+    static void PlaceCell(eng::GameObject& cell, std::size_t index, std::size_t count);
+    // Leaves the results for that screen; while the screen cannot be made the results stay.
+    void OpenScreen(UIID id);
+    void DoubleCoins();
+};
