@@ -14,8 +14,11 @@
 #include "engine/system/Files.h"
 #include "engine/testing/TestApp.h"
 #include "game/battle/Character.h"
+#include "game/battle/GameLevelData.h"
+#include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/autoplay/AutoplayRun.h"
+#include "game/combat/SkillManager.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/game/battle/BattleScene.h"
@@ -50,11 +53,11 @@ TEST_F(AutoplayExecutable, WinsTheFirstLevelFromANewProfileAndOneSeedGivesOneLin
     }
     for (pid_t run : runs)
         EXPECT_EQ(e2e::WaitGame(run), 0);
-    const std::vector<std::string> first = Lines(work / "a.out"), second = Lines(work / "b.out");
-    ASSERT_EQ(first.size(), 1u) << "one line on stdout";
-    EXPECT_EQ(first, second) << "the same seed plays the same run";
+    const std::vector<std::string> linesA = Lines(work / "a.out"), linesB = Lines(work / "b.out");
+    ASSERT_EQ(linesA.size(), 1u) << "one line on stdout";
+    EXPECT_EQ(linesA, linesB) << "the same seed plays the same run";
 
-    const nlohmann::json line = nlohmann::json::parse(first[0]);
+    const nlohmann::ordered_json line = nlohmann::ordered_json::parse(linesA[0]);
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items())
         keys.push_back(key);
@@ -74,11 +77,20 @@ TEST_F(AutoplayExecutable, WinsTheFirstLevelFromANewProfileAndOneSeedGivesOneLin
     // The profile the run left: read as the next start would read it.
     eng::testing::TestApp app{NS_BUILD_ASSETS};
     PlayerInfo& profile = PlayerInfo::Instance();
+    GameLevelManager& levels = GameLevelManager::Instance();  // its records are read with the profile
     profile.RestoreInitialValues();
     const int startCoins = profile.CoinsNum();
     eng::Files::SetDataDir(work / "a");
     profile.LoadData();
     EXPECT_EQ(profile.CoinsNum(), startCoins + line["coins"].get<int>()) << "the run's coins, settled once";
+    ASSERT_TRUE(levels.GameLevelDataDic.contains(1));
+    const GameLevelData& first = levels.GameLevelDataDic.at(1);
+    EXPECT_EQ(first.HasAwardLevel5, 1) << "the five-minute box";
+    EXPECT_EQ(first.HasAwardLevel10, 1) << "the ten-minute box";
+    EXPECT_GT(first.HasAwardPassLevel, 0) << "the level passed";
+    ASSERT_TRUE(levels.GameLevelDataDic.contains(2));
+    EXPECT_TRUE(levels.GameLevelDataDic.at(2).Unlock()) << "the next level open";
+    EXPECT_EQ(profile.CurrentGameLevel(), 2);
 }
 
 class AutoplayLoss : public BattleScene {};
@@ -89,6 +101,8 @@ TEST_F(AutoplayLoss, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
     int settlements = 0;
     const eng::EventToken counting = GameManager::RunSettlingEvent.Add([&] { ++settlements; });
 
+    SkillManager::Instance().StartInit();  // the learnable lines, as the home start-up reads them
+    const GameLevelData before = GameLevelManager::Instance().GetGameLevelData(1);
     AutoplayRun run(app.app());
     std::string error;
     ASSERT_TRUE(run.Start(1, error)) << error;
@@ -105,6 +119,12 @@ TEST_F(AutoplayLoss, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
     StepSeconds(5);
     EXPECT_EQ(settlements, 1);
     EXPECT_EQ(profile.CoinsNum(), startCoins + summary->coins);
+    const GameLevelData after = GameLevelManager::Instance().GetGameLevelData(1);
+    EXPECT_EQ(std::vector({after.HasAwardLevel5, after.HasAwardLevel10, after.HasAwardPassLevel}),
+              std::vector({before.HasAwardLevel5, before.HasAwardLevel10, before.HasAwardPassLevel}))
+        << "twenty seconds earn no box and pass nothing";
+    EXPECT_GE(after.MaxTime, 20) << "the best time";
+    EXPECT_EQ(profile.CurrentGameLevel(), 1);
     GameManager::RunSettlingEvent.Remove(counting);
 }
 
