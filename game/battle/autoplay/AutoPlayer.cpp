@@ -123,8 +123,8 @@ bool AutoPlayer::AnswerFrontScreen() {
 eng::Vec2 AutoPlayer::SteeringFrom(eng::Vec2 at) {
     const eng::Vec2 edges = AwayFromEdges(at);
     const eng::Vec2 away = AwayFromMonsters(at);
-    // A monster one unit away outweighs the pull of a pickup; one at the edge of the threat
-    // radius lets the character walk on to it.
+    // A monster nearer than two units outweighs the pull of a pickup; a farther one only bends
+    // the way to it.
     const eng::Vec2 steer = away * 2.0f + TowardNearestPickup(at) + edges * 2.0f;
     return steer.SqrLength() > 1e-4f ? steer.Normalized() : eng::Vec2{};
 }

@@ -97,7 +97,8 @@ TEST_F(AutoPlayerAnswers, TakesTheFirstOfferAndGivesUpAtTheReviveDialog) {
     StepSeconds(1.5f);
     ASSERT_TRUE(Shown(UIID::ReviveDialog));
     AutoPlayer::Act();
-    EXPECT_EQ(GameManager::GetGameState(), GameState::OverFail) << "no revive, no video: the run is lost";
+    EXPECT_TRUE(Shown(UIID::GameOverUI)) << "no revive, no video: the run is lost";
+    EXPECT_TRUE(battle->runSettled);
     EXPECT_FALSE(input->InputMove()) << "nothing is steered once the battle stops";
 }
 
