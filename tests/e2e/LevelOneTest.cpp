@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/pool/PoolManager.h"
@@ -25,6 +26,7 @@
 #include "game/foundation/config/ConfigSkill.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/log/Log.h"
+#include "game/foundation/profile/PlayerInfo.h"
 #include "tests/game/battle/BattleScene.h"
 
 namespace {
@@ -82,8 +84,18 @@ TEST_F(LevelOne, TheSwordKillsItsWavesAndItsBossAndTheLevelIsWon) {
     }
 
     EXPECT_EQ(Outcome(), "won");
-    EXPECT_GE(GameLevelManager::Instance().GetGameLevelData(1).MaxTime, static_cast<int>(levelSeconds))
-        << "the waves ran their whole time";
+    // What the settlement saved, read back from the file.
+    GameLevelManager& levels = GameLevelManager::Instance();
+    levels.ReadGameLevelData("");
+    PlayerInfo::Instance().LoadData();
+    const GameLevelData& first = levels.GetGameLevelData(1);
+    EXPECT_GE(first.MaxTime, static_cast<int>(levelSeconds)) << "the waves ran their whole time";
+    EXPECT_EQ((std::vector<int>{first.HasAwardLevel5, first.HasAwardLevel10, first.HasAwardPassLevel}),
+              (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(levels.GetGameLevelData(2).Unlock());
+    EXPECT_EQ(PlayerInfo::Instance().CurrentGameLevel(), 2);
+    EXPECT_EQ(std::to_string(PlayerInfo::Instance().CoinsNum()), Results()->coinsText->text())
+        << "a new profile's";
     EXPECT_TRUE(bossDied);
     EXPECT_EQ(monsters->bossDeadNum, monsters->bossNum);
     EXPECT_FALSE(revived);
