@@ -1,6 +1,6 @@
 // The first level played by the autoplay from a new profile: by the real executable, twice with
 // one seed, to its settled results and the profile it leaves on disk; and in process, with the
-// character made to die, to a loss settled once.
+// character made to die, to a loss settled once, and on a level that never ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/autoplay/AutoplayRun.h"
 #include "game/combat/SkillManager.h"
+#include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/profile/PlayerInfo.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/game/battle/BattleScene.h"
@@ -93,9 +94,9 @@ TEST_F(AutoplayExecutable, WinsTheFirstLevelFromANewProfileAndOneSeedGivesOneLin
     EXPECT_EQ(profile.CurrentGameLevel(), 2);
 }
 
-class AutoplayLoss : public BattleScene {};
+class AutoplayInProcess : public BattleScene {};
 
-TEST_F(AutoplayLoss, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
+TEST_F(AutoplayInProcess, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
     PlayerInfo& profile = PlayerInfo::Instance();
     const int startCoins = profile.CoinsNum();
     int settlements = 0;
@@ -126,6 +127,22 @@ TEST_F(AutoplayLoss, ACharacterThatDiesAndDeclinesTheReviveSettlesOnceAsALoss) {
     EXPECT_GE(after.MaxTime, 20) << "the best time";
     EXPECT_EQ(profile.CurrentGameLevel(), 1);
     GameManager::RunSettlingEvent.Remove(counting);
+}
+
+// A level without waves or a boss never ends: the run is called stuck once its time and the
+// margin are played, and the reason says where the battle stands.
+TEST_F(AutoplayInProcess, ALevelThatDoesNotEndWithinItsTimeAndTheMarginGivesTheReason) {
+    Replace<ConfigGameLevel>(
+        R"([{"Id": 1, "LevelId": 1, "LevelTime": 0, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])");
+    AutoplayRun run(app.app());
+    std::string error;
+    ASSERT_TRUE(run.Start(1, error)) << error;
+    EXPECT_FALSE(run.Finish(error));
+    EXPECT_EQ(run.frames(), static_cast<std::int64_t>(AutoplayRun::kMarginSeconds / 0.02f));
+    EXPECT_EQ(error.rfind("level 1 did not settle within 300 s of play: the battle is Play at game time ", 0),
+              0u)
+        << error;
+    EXPECT_NE(error.find("InGameUI in front"), std::string::npos) << error;
 }
 
 }  // namespace
