@@ -2,6 +2,17 @@
 
 #include <charconv>
 
+namespace {
+
+// A whole number from the whole text; false when anything else is in it or it does not fit.
+template <class Number>
+bool ParseWhole(const std::string& text, Number& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 const char* const kUsage =
     "usage: nightswarm [options]\n"
     "  --headless          run without a window or sound device\n"
@@ -12,6 +23,9 @@ const char* const kUsage =
     "                      (default: $XDG_DATA_HOME/nightswarm)\n"
     "  --screenshot FILE   write a PNG of the last frame\n"
     "  --scene NAME        start in this scene instead of the loading screen\n"
+    "  --autoplay LEVEL    play the level headless to its results, print one JSON line\n"
+    "                      and exit (0 once the run is settled)\n"
+    "  --seed N            seed every random draw, so that a run can be repeated\n"
     "  --help              show this text\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -32,11 +46,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), options.frames);
-            if (ec != std::errc() || end != v->data() + v->size() || options.frames < 0) {
+            if (!ParseWhole(*v, options.frames) || options.frames < 0) {
                 error = "--frames needs a whole number of frames, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--autoplay") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseWhole(*v, options.autoplay) || options.autoplay <= 0) {
+                error = "--autoplay needs a level number, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseWhole(*v, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (arg == "--assets" || arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -49,7 +78,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (options.headless && options.frames == 0 && !options.help) {
+    if (options.headless && options.frames == 0 && options.autoplay == 0 && !options.help) {
         error = "--headless needs --frames N";
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path screenshot;
     std::string scene = "LoadingScene";
+    // 0: no autoplay; else the level played headless to its settlement.
+    int autoplay = 0;
+    // Seeds every random draw of the game; without it a seed is drawn (and an autoplay prints it).
+    std::optional<std::uint32_t> seed;
     bool help = false;
 };
 

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/GameComponents.h"
 #include "app/Options.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -13,6 +15,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "engine/system/Random.h"
 #include "game/foundation/config/IntegritySettings.h"
 
 namespace {
@@ -54,10 +57,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Every random draw of the game comes from this one seeded source, so a seed repeats a run.
+    const std::uint32_t seed = options->seed ? *options->seed : std::random_device{}();
+    eng::Random::Seed(seed);
+
     RegisterGameComponents();
     // The game's world sprites, back to front.
     eng::SortingLayers::Set({"Default", "Map", "Item", "Monster", "Player", "Effect", "Tips"});
-    auto app = eng::CreateApplication(eng::RuntimeOptions{.headless = options->headless});
+    const bool headless = options->headless || options->autoplay > 0;
+    auto app = eng::CreateApplication(eng::RuntimeOptions{.headless = headless});
+    if (options->autoplay > 0) return RunAutoplay(*app, options->autoplay, seed);
     if (!eng::SceneManager::LoadScene(options->scene)) {
         eng::Log::Error("cannot start: scene \"" + options->scene + "\" is missing from " +
                         eng::Resources::Root().string());

@@ -119,6 +119,9 @@ void Character::Tick(float delta) {
     }
     if (stateType == StateType::Dead) return;
     if (characterBoxCollider) characterBoxCollider->TickContacts(delta);
+    // A touch may have just killed it: walking on would overwrite the death, and the revive
+    // decision, which looks for it, would never come.
+    if (stateType == StateType::Dead) return;
 
     const InputManager* input = InputManager::Instance();
     const bool steering = input && input->InputMove();

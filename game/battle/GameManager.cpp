@@ -170,6 +170,7 @@ void GameManager::GameSettle() {
     // The results screen settles when it fills, and it may fill more than once for one run.
     if (runSettled) return;
     runSettled = true;
+    RunSettlingEvent();
     // Reads the battle time and state, so it goes first.
     GameLevelManager::Instance().UpdateGamelevelAward();
     gameTime = 0;

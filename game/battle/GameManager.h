@@ -18,6 +18,8 @@ class GameManager : public SceneSingleton<GameManager, BaseGameObject> {
     static inline FightState fightState = FightState::Normal;
     static inline eng::Event<GameState> GameStateEvent;
     static inline eng::Event<FightState> FightStateEvent;
+    // Raised once per run as it settles, while what the run reached is still there to read.
+    static inline eng::Event<> RunSettlingEvent;
 
     static GameState GetGameState() { return gameState; }
     static void SetGameState(GameState value);

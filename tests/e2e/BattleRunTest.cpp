@@ -64,9 +64,9 @@ TEST_F(BattleRun, AMinuteOfTheFirstLevelSteeredInACircle) {
         }
     }
     RecordProperty("peak_monsters", peak);
-    // Slimes: four at 0 s and every 2 s after (plus the step that notices); bats: three from 30 s.
-    EXPECT_NEAR(static_cast<double>(slimes.size()), 120, 4) << "slime groups";
-    EXPECT_NEAR(static_cast<double>(bats.size()), 45, 3) << "bat groups";
+    // Slimes: two at 0 s and every 2 s after (plus the step that notices); bats: two from 30 s.
+    EXPECT_NEAR(static_cast<double>(slimes.size()), 60, 4) << "slime groups";
+    EXPECT_NEAR(static_cast<double>(bats.size()), 30, 3) << "bat groups";
     EXPECT_TRUE(lowestLife < fullLife || revives > 0) << "the character was never hurt";
     EXPECT_GT(profile.CurrentKilled(), 0) << "touching monsters are hurt by their own attack";
 

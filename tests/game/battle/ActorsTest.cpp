@@ -20,6 +20,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/TipsManager.h"
 #include "game/combat/SkillManager.h"
+#include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/config/ConfigGameLevelMonster.h"
 #include "game/foundation/config/ConfigItem.h"
@@ -44,6 +45,9 @@ constexpr const char* kWaves = R"([
   {"Id": 2, "MonsterId": 1, "IsFollowPlayer": 0}
 ])";
 constexpr const char* kLevels = R"([{"Id": 1, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])";
+// A character of 100 life with a magnet of 1.5 units, whatever the shipped one has.
+constexpr const char* kCharacter = R"([{"Id": 1, "Attack": 10, "Life": 100, "MoveSpeed": 3, "Magnet": 1.5,
+                                        "CriticalHitProb": 0.05, "CriticalHitRate": 1.5}])";
 
 class Actors : public BattleScene {
   protected:
@@ -52,6 +56,7 @@ class Actors : public BattleScene {
         Replace<ConfigMonster>(kMonsters);
         Replace<ConfigGameLevelMonster>(kWaves);
         Replace<ConfigGameLevel>(kLevels);
+        Replace<ConfigCharacter>(kCharacter);
         StartLevel(1);
     }
 
@@ -216,6 +221,25 @@ TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSte
     EXPECT_EQ(profile.CurrentLife(), before) << "the pause restarted the timer";
     app.StepSeconds(0.2f);
     EXPECT_EQ(profile.CurrentLife(), before + 5);
+}
+
+TEST_F(Actors, AKillingTouchLeavesTheCharacterDeadForTheReviveDecisionWalkingOrStanding) {
+    for (const bool walking : {true, false}) {
+        SCOPED_TRACE(walking ? "walking" : "standing");
+        StartLevel(1);
+        PlayerInfo::Instance().SetCurrentLife(1);
+        input->inputMove = walking;
+        input->UpdateInputDirection({1, 0});
+        Monster* monster = Spawn({0.2f, 0});
+        monster->Tick(0, {0, 0});
+        monsters->MonsterList.clear();
+        Steps(1);
+        EXPECT_EQ(Hero().GetStateType(), StateType::Dead);
+        app.StepSeconds(1.1f);
+        ASSERT_FALSE(UIManager::Instance()->DialogQueue().empty()) << "the revive decision came";
+        EXPECT_EQ(UIManager::Instance()->DialogQueue().front().UIId, UIID::ReviveDialog);
+        UIManager::Instance()->CloseUI(UIID::ReviveDialog);
+    }
 }
 
 TEST_F(Actors, DeathWaitsASecondForTheReviveDecisionAndReviveRestoresLife) {
