@@ -40,7 +40,7 @@ void CallHook(Component& c, const char* hook, F&& f) {
 
 World::~World() {
     // Teardown runs the same OnDisable and OnDestroy hooks as a destroy, then deletes everything.
-    auto roots = roots_;
+    const std::vector<Transform*> roots(roots_.begin(), roots_.end());
     for (Transform* root : roots)
         Destroy(&root->gameObject());
     FlushDestroys();
@@ -296,7 +296,7 @@ void World::CompactObjects() {
 }
 
 void World::DestroySceneObjects() {
-    auto roots = roots_;
+    const std::vector<Transform*> roots(roots_.begin(), roots_.end());
     for (Transform* root : roots) {
         if (!root->gameObject().dontDestroyOnLoad()) Destroy(&root->gameObject());
     }
