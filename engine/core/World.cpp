@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
-#include "engine/core/ComponentCast.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scheduler.h"
 
@@ -83,7 +83,7 @@ void World::SetActiveInHierarchy(GameObject& object, bool active) {
                 if (o->activeInHierarchy_ && c.enabledSelf() && !c.enableCalled_) EnableComponent(c);
             } else {
                 if (c.enableCalled_) DisableComponent(c);
-                if (auto* b = ComponentCast<Behaviour>(&c)) scheduler_->StopRoutines(b);
+                if (auto* b = CachedCast<Behaviour>(&c)) scheduler_->StopRoutines(b);
             }
         }
     }

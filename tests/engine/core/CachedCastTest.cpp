@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestApp.h"
 
@@ -16,10 +18,12 @@ struct Plain : eng::Component {};
 struct Moving : eng::Behaviour {};
 struct Hearing : eng::Behaviour, Listener {};
 struct LoudMoving : Moving, Listener {};
+struct Counting : eng::Module {};
+struct Listening : eng::Module, Listener {};
 
 // Lookups remember per class whether it is the one asked for; a remembered answer must never
 // reach another class, whatever the order of the questions.
-TEST(ComponentLookup, EachClassAnswersForItselfInAnyOrder) {
+TEST(CachedCast, EachComponentClassAnswersForItselfInAnyOrder) {
     eng::testing::TestApp app;
     GameObject* plain = GameObject::Create("Plain");
     plain->AddComponent<Plain>();
@@ -54,6 +58,19 @@ TEST(ComponentLookup, EachClassAnswersForItselfInAnyOrder) {
     EXPECT_EQ(loud->GetComponent<Listener>(), static_cast<Listener*>(loudMoving));
     EXPECT_EQ(loud->GetComponent<Moving>(), static_cast<Moving*>(loudMoving));
     EXPECT_EQ(hearing->GetComponentsInChildren<Listener>(true).size(), 1u);
+}
+
+TEST(CachedCast, ModulesAreFoundByTheirClass) {
+    eng::testing::TestApp app;
+    eng::Application& application = app.app();
+    EXPECT_EQ(application.GetModule<Counting>(), nullptr);
+    auto* counting = application.AddModule(std::make_unique<Counting>());
+    auto* listening = application.AddModule(std::make_unique<Listening>());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(application.GetModule<Counting>(), counting);
+        EXPECT_EQ(application.GetModule<Listening>(), listening);
+        EXPECT_EQ(application.GetModule<Listener>(), static_cast<Listener*>(listening));
+    }
 }
 
 }  // namespace
