@@ -1,4 +1,5 @@
-// UI costs per frame: laying out and hit-testing a screen of 500 widgets, and moving 200 tweens.
+// UI costs per frame: laying out and hit-testing a screen of 500 widgets, moving 200 tweens, and
+// recording the draw of 30,000 floating labels under one root.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -6,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/Device.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,6 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -95,9 +101,50 @@ void BM_FrameOf200Tweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tweens->ActiveCount()));
 }
 
+// The battle's damage numbers at their worst: 30,000 labels (an object with a text child, as the
+// tip template has) floating under one root of a canvas, drawn into a list each frame.
+void BM_Draw30000Labels(benchmark::State& state) {
+    constexpr int kLabels = 30000;
+    auto app = eng::CreateApplication(eng::RuntimeOptions{});
+    eng::Device::SetScreenSize(720, 1280);
+    eng::Resources::SetRoot(NS_BUILD_ASSETS);
+    auto font = eng::Resources::Load<eng::Font>("Fonts/DejaVuSans");
+    if (!font) {
+        state.SkipWithError("no font: build the ns_fonts target");
+        return;
+    }
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas", nullptr, eng::TransformKind::Rect);
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* root =
+        eng::GameObject::Create("TipRoot", &canvas->transform(), eng::TransformKind::Rect);
+    for (int i = 0; i < kLabels; ++i) {
+        eng::GameObject* label = eng::GameObject::Create("Tip", &root->transform(), eng::TransformKind::Rect);
+        eng::AsRect(label->transform())->SetSizeDelta({200, 48});
+        label->transform().SetLocalPosition(
+            {static_cast<float>(i % 700) - 350, static_cast<float>(i % 1200) - 600, 0});
+        eng::GameObject* textObject =
+            eng::GameObject::Create("Text", &label->transform(), eng::TransformKind::Rect);
+        eng::AsRect(textObject->transform())->Stretch();
+        auto* text = textObject->AddComponent<eng::Text>();
+        text->SetFont(font);
+        text->SetFontSize(28);
+        text->SetText(std::to_string(100 + i % 900));
+    }
+    app->Frame(0);
+    const eng::Canvas& drawn = *canvas->GetComponent<eng::Canvas>();
+    eng::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        eng::UiRenderer::DrawCanvas(drawn, list);
+        benchmark::DoNotOptimize(list.commands().size());
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LayoutScreenOf500Widgets);
 BENCHMARK(BM_HitTestScreenOf500Widgets);
 BENCHMARK(BM_FrameOf200Tweens);
+BENCHMARK(BM_Draw30000Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

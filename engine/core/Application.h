@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 
@@ -43,7 +44,7 @@ class Application {
     template <class T>
     T* GetModule() const {
         for (const auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+            if (auto* t = CachedCast<T>(m.get())) return t;
         }
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -53,7 +54,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -61,7 +62,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -103,7 +104,7 @@ class GameObject final : public Object {
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         }
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren(out, includeInactive);

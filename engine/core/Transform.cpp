@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -147,36 +149,40 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+SiblingList& Transform::Siblings() const {
+    return parent_ ? parent_->children_ : gameObject_->world().roots();
+}
+
+Transform* Transform::GetChild(int index) const {
+    Transform* child = index < 0 ? nullptr : children_.At(static_cast<std::size_t>(index));
+    if (!child) throw std::out_of_range("Transform::GetChild: no child " + std::to_string(index));
+    return child;
+}
+
 int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    return Siblings().IndexOf(*this);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    list.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
+    SiblingList& list = Siblings();
+    if (!list.Contains(*this)) return;
+    list.Remove(*this);
+    list.Insert(*this, static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()))));
     OnTransformChanged();
 }
 
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
+
 void Transform::Detach() {
-    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
-    // From the back: pools and lists of spawned objects mostly take back the newest child, and
-    // a parent may hold thousands of them.
-    auto it = std::find(list.rbegin(), list.rend(), this);
-    if (it != list.rend()) list.erase(std::next(it).base());
+    Siblings().Remove(*this);
     parent_ = nullptr;
 }
 
 void Transform::Attach(Transform* parent, std::size_t index) {
     parent_ = parent;
-    auto& list = parent_ ? parent_->children_ : gameObject_->world().roots();
-    index = std::min(index, list.size());
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+    Siblings().Insert(*this, index);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

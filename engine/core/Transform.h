@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SiblingList.h"
 
 namespace eng {
 
@@ -52,8 +52,9 @@ class Transform {
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
-    const std::vector<Transform*>& children() const { return children_; }
+    // Throws std::out_of_range past the last child.
+    Transform* GetChild(int index) const;
+    const SiblingList& children() const { return children_; }
     Transform* root();
     // Path of child names separated by "/", relative to this transform; null when not found.
     Transform* Find(std::string_view path) const;
@@ -61,9 +62,7 @@ class Transform {
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() {
-        SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0) - 1);
-    }
+    void SetAsLastSibling();
 
     // Grows whenever this transform's world placement may have changed (physics syncs from it).
     std::uint64_t changeStamp() const { return changeStamp_; }
@@ -78,12 +77,20 @@ class Transform {
   private:
     friend class GameObject;
     friend class World;
+    friend class SiblingList;
+    // The list this transform is in: its parent's children, or the world's roots.
+    SiblingList& Siblings() const;
     void Detach();
     void Attach(Transform* parent, std::size_t index);
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    SiblingList children_;
+    // Links among the siblings; list_ is the list they belong to, null while in none (a
+    // transform whose object is being destroyed).
+    Transform* previousSibling_ = nullptr;
+    Transform* nextSibling_ = nullptr;
+    const SiblingList* list_ = nullptr;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
@@ -91,5 +98,17 @@ class Transform {
     mutable bool dirty_ = true;
     std::uint64_t changeStamp_ = 0;
 };
+
+// Here rather than in SiblingList.h: a walk steps through the transforms' own links, and the
+// draw and layout walks take every step.
+inline SiblingList::Iterator& SiblingList::Iterator::operator++() {
+    node_ = node_->nextSibling_;
+    return *this;
+}
+
+inline SiblingList::Iterator& SiblingList::Iterator::operator--() {
+    node_ = node_ ? node_->previousSibling_ : list_->last_;
+    return *this;
+}
 
 }  // namespace eng

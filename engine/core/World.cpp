@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scheduler.h"
 
@@ -40,7 +41,7 @@ void CallHook(Component& c, const char* hook, F&& f) {
 
 World::~World() {
     // Teardown runs the same OnDisable and OnDestroy hooks as a destroy, then deletes everything.
-    auto roots = roots_;
+    const std::vector<Transform*> roots(roots_.begin(), roots_.end());
     for (Transform* root : roots)
         Destroy(&root->gameObject());
     FlushDestroys();
@@ -82,7 +83,7 @@ void World::SetActiveInHierarchy(GameObject& object, bool active) {
                 if (o->activeInHierarchy_ && c.enabledSelf() && !c.enableCalled_) EnableComponent(c);
             } else {
                 if (c.enableCalled_) DisableComponent(c);
-                if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_->StopRoutines(b);
+                if (auto* b = CachedCast<Behaviour>(&c)) scheduler_->StopRoutines(b);
             }
         }
     }
@@ -296,7 +297,7 @@ void World::CompactObjects() {
 }
 
 void World::DestroySceneObjects() {
-    auto roots = roots_;
+    const std::vector<Transform*> roots(roots_.begin(), roots_.end());
     for (Transform* root : roots) {
         if (!root->gameObject().dontDestroyOnLoad()) Destroy(&root->gameObject());
     }

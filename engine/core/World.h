@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Hooks.h"
+#include "engine/core/SiblingList.h"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ class World {
     GameObject* CreateObject(std::string name, Transform* parent, TransformKind kind);
     void Destroy(GameObject* object);
 
-    std::vector<Transform*>& roots() { return roots_; }
+    SiblingList& roots() { return roots_; }
     Scheduler& scheduler() { return *scheduler_; }
 
     void RunStarts();
@@ -89,7 +90,7 @@ class World {
     Scheduler* scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t emptySlots_ = 0;
-    std::vector<Transform*> roots_;
+    SiblingList roots_;
     std::array<PassList, kFramePassCount> passes_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

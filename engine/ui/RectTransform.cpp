@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -172,12 +173,14 @@ void RectTransform::ReadFields(const Fields& fields) {
     if (pivot_ != pivotBefore) LayOutChildren();
 }
 
+// RectTransform is final, so the exact class answers it: no search of the class chain, which the
+// draw and layout walks would pay for every transform they pass.
 RectTransform* AsRect(Transform& transform) {
-    return dynamic_cast<RectTransform*>(&transform);
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
 }
 
 const RectTransform* AsRect(const Transform& transform) {
-    return dynamic_cast<const RectTransform*>(&transform);
+    return AsRect(const_cast<Transform&>(transform));
 }
 
 void InstallRectTransformFactory() {

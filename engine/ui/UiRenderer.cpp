@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,17 +31,17 @@ void DrawTree(const Transform& t, const Affine2D& worldToScreen, float alpha, in
     if (!object.activeSelf()) return;
     bool masked = false;
     for (const auto& c : object.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (auto* group = CachedCast<CanvasGroup>(c.get())) {
             if (group->enabled())
                 alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
-        } else if (auto* mask = dynamic_cast<const RectMask*>(c.get())) {
+        } else if (auto* mask = CachedCast<RectMask>(c.get())) {
             masked = masked || mask->enabled();
         }
     }
     if (alpha <= 0) return;
     Affine2D toScreen = worldToScreen * t.LocalToWorld();
     for (const auto& c : object.components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
+        auto* g = CachedCast<Graphic>(c.get());
         if (!g || !g->enabled()) continue;
         list.SetSource(g, 0, order);
         g->Draw(list, toScreen, alpha);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestApp.h"
 
 using eng::GameObject;
@@ -10,6 +16,27 @@ namespace {
 void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+using Names = std::vector<std::string>;
+
+// The names in sibling order, read three ways that must agree: walking forward, walking back,
+// and by index (each child also knowing its own index).
+Names Order(const eng::SiblingList& list) {
+    Names forward;
+    for (eng::Transform* t : list)
+        forward.push_back(t->gameObject().name());
+    Names backward;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        backward.insert(backward.begin(), (*it)->gameObject().name());
+    EXPECT_EQ(backward, forward);
+    EXPECT_EQ(list.size(), forward.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list.At(i)->gameObject().name(), forward[i]);
+        EXPECT_EQ(list.At(i)->GetSiblingIndex(), static_cast<int>(i));
+    }
+    EXPECT_EQ(list.At(list.size()), nullptr);
+    return forward;
 }
 }  // namespace
 
@@ -67,4 +94,86 @@ TEST(Transform, DeactivatingAParentReachesOnlyActiveDescendants) {
     // Moving an active child under an inactive parent deactivates it.
     on->transform().SetParent(&off->transform());
     EXPECT_FALSE(on->activeInHierarchy());
+}
+
+// Children leave from anywhere (a tip that ends, an instance taken back by its pool) while the
+// others keep their order; the world's root objects are kept the same way.
+TEST(Transform, SiblingOrderHoldsThroughRemovalsAndMoves) {
+    struct Case {
+        const char* label;
+        std::function<void(GameObject* const* objects, GameObject& other)> change;
+        Names want;
+    };
+    const Case cases[] = {
+        {"first leaves",
+         [](GameObject* const* o, GameObject& other) { o[0]->transform().SetParent(&other.transform()); },
+         {"B", "C", "D"}},
+        {"middle leaves",
+         [](GameObject* const* o, GameObject& other) { o[2]->transform().SetParent(&other.transform()); },
+         {"A", "B", "D"}},
+        {"last leaves",
+         [](GameObject* const* o, GameObject& other) { o[3]->transform().SetParent(&other.transform()); },
+         {"A", "B", "C"}},
+        {"one leaves and comes back last",
+         [](GameObject* const* o, GameObject& other) {
+             eng::Transform* parent = o[1]->transform().parent();
+             o[1]->transform().SetParent(&other.transform());
+             o[1]->transform().SetParent(parent);
+         },
+         {"A", "C", "D", "B"}},
+        {"all but one leave",
+         [](GameObject* const* o, GameObject& other) {
+             for (int i : {0, 3, 1})
+                 o[i]->transform().SetParent(&other.transform());
+         },
+         {"C"}},
+        {"last made first",
+         [](GameObject* const* o, GameObject&) { o[3]->transform().SetAsFirstSibling(); },
+         {"D", "A", "B", "C"}},
+        {"first made last",
+         [](GameObject* const* o, GameObject&) { o[0]->transform().SetAsLastSibling(); },
+         {"B", "C", "D", "A"}},
+        {"moved to the place of another",
+         [](GameObject* const* o, GameObject&) {
+             o[0]->transform().SetSiblingIndex(o[2]->transform().GetSiblingIndex());
+         },
+         {"B", "C", "A", "D"}},
+        {"an index past the end is the last place",
+         [](GameObject* const* o, GameObject&) { o[1]->transform().SetSiblingIndex(99); },
+         {"A", "C", "D", "B"}},
+        {"destroyed", [](GameObject* const* o, GameObject&) { eng::Destroy(o[1]); }, {"A", "C", "D"}},
+    };
+    for (bool underParent : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (underParent ? ", under a parent" : ", root objects"));
+            eng::testing::TestApp app;
+            GameObject* other = GameObject::Create("Other");
+            GameObject* parent = underParent ? GameObject::Create("Parent") : nullptr;
+            eng::Transform* parentTransform = parent ? &parent->transform() : nullptr;
+            GameObject* objects[] = {
+                GameObject::Create("A", parentTransform), GameObject::Create("B", parentTransform),
+                GameObject::Create("C", parentTransform), GameObject::Create("D", parentTransform)};
+            const eng::SiblingList& list =
+                parent ? parent->transform().children() : app.app().world().roots();
+            auto only = [&](Names names) {
+                // The roots also hold the objects the test made to move things to.
+                std::erase_if(names, [](const std::string& n) { return n.size() != 1; });
+                return names;
+            };
+
+            c.change(objects, *other);
+            app.StepFrames(1, 0);  // a destroy is done by the end of the frame
+
+            EXPECT_EQ(only(Order(list)), c.want);
+        }
+    }
+}
+
+TEST(Transform, GetChildPastTheLastThrows) {
+    eng::testing::TestApp app;
+    GameObject* root = GameObject::Create("Root");
+    GameObject::Create("A", &root->transform());
+    EXPECT_EQ(root->transform().GetChild(0)->gameObject().name(), "A");
+    EXPECT_THROW(root->transform().GetChild(1), std::out_of_range);
+    EXPECT_THROW(root->transform().GetChild(-1), std::out_of_range);
 }

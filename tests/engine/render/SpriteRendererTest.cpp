@@ -136,7 +136,8 @@ TEST_F(SpriteRendererTest, ChangesBetweenFramesReorder) {
         ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"a", "b", "c", "d"}));
         c.change(scene);
         EXPECT_EQ(DrawnNames(), c.drawn);
-        const std::vector<eng::Transform*> roots = app.app().world().roots();
+        const eng::SiblingList& live = app.app().world().roots();
+        const std::vector<eng::Transform*> roots(live.begin(), live.end());
         for (eng::Transform* root : roots) {
             if (root->gameObject().name() != "Main Camera") eng::Destroy(&root->gameObject());
         }
