@@ -7,6 +7,15 @@
 #include "game/combat/skills/BroadswordProjectile.h"
 #include "game/combat/skills/BroadswordSkill.h"
 #include "game/combat/skills/BroadswordWeapon.h"
+#include "game/combat/skills/FireProjectile.h"
+#include "game/combat/skills/FireSkill.h"
+#include "game/combat/skills/FlyingDiskProjectile.h"
+#include "game/combat/skills/FlyingDiskSkill.h"
+#include "game/combat/skills/FusheProjectile.h"
+#include "game/combat/skills/FusheSkill.h"
+#include "game/combat/skills/MissileProjectile.h"
+#include "game/combat/skills/MissileSkill.h"
+#include "game/combat/skills/RanshaodanProjectile.h"
 
 namespace {
 
@@ -21,4 +30,13 @@ void RegisterSkillComponents() {
     SkillFactory::Register(SkillType::BroadswordSkill, &Make<BroadswordSkill>);
     eng::ComponentRegistry::Register<BroadswordProjectile>("BroadswordProjectile");
     eng::ComponentRegistry::Register<BroadswordWeapon>("BroadswordWeapon");
+    SkillFactory::Register(SkillType::FusheSkill, &Make<FusheSkill>);
+    eng::ComponentRegistry::Register<FusheProjectile>("FusheProjectile");
+    SkillFactory::Register(SkillType::MissileSkill, &Make<MissileSkill>);
+    eng::ComponentRegistry::Register<MissileProjectile>("MissileProjectile");
+    SkillFactory::Register(SkillType::FireSkill, &Make<FireSkill>);
+    eng::ComponentRegistry::Register<RanshaodanProjectile>("RanshaodanProjectile");
+    eng::ComponentRegistry::Register<FireProjectile>("FireProjectile");
+    SkillFactory::Register(SkillType::FlyingDiskSkill, &Make<FlyingDiskSkill>);
+    eng::ComponentRegistry::Register<FlyingDiskProjectile>("FlyingDiskProjectile");
 }

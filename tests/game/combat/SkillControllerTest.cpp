@@ -13,6 +13,10 @@
 #include "game/combat/SkillController.h"
 #include "game/combat/SkillFactory.h"
 #include "game/combat/skills/BroadswordSkill.h"
+#include "game/combat/skills/FireSkill.h"
+#include "game/combat/skills/FlyingDiskSkill.h"
+#include "game/combat/skills/FusheSkill.h"
+#include "game/combat/skills/MissileSkill.h"
 #include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "tests/game/combat/CombatTables.h"
@@ -113,6 +117,15 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
         {6002, "MonsterGunSkill"},   {6003, "WeilanSkill"},
         {6004, "MonsterArmorSkill"}, {6005, "MonsterCircleGunSkill"},
         {6006, "MonsterDuyeSkill"},  {6007, "MonsterFireSelfSkill"}};
+    // The classes built so far, each made as itself.
+    using IsOfClass = bool (*)(const BaseSkill*);
+    const std::map<int, IsOfClass> built = {
+        {3500, [](const BaseSkill* s) { return dynamic_cast<const BroadswordSkill*>(s) != nullptr; }},
+        {1000, [](const BaseSkill* s) { return dynamic_cast<const FusheSkill*>(s) != nullptr; }},
+        {1001, [](const BaseSkill* s) { return dynamic_cast<const MissileSkill*>(s) != nullptr; }},
+        {1002, [](const BaseSkill* s) { return dynamic_cast<const FireSkill*>(s) != nullptr; }},
+        {1003, [](const BaseSkill* s) { return dynamic_cast<const FlyingDiskSkill*>(s) != nullptr; }},
+    };
     std::vector<int> values = {7777};  // a table may hold a value that is no member
     for (int v = 0; v < 7000; ++v) {
         if (*ToString(static_cast<SkillType>(v))) values.push_back(v);
@@ -126,11 +139,12 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
         const std::unique_ptr<BaseSkill> first = SkillFactory::CreateSkill(type);
         const std::unique_ptr<BaseSkill> second = SkillFactory::CreateSkill(type);
         const auto named = classes.find(v);
-        if (v == 3500) {
-            EXPECT_NE(dynamic_cast<BroadswordSkill*>(first.get()), nullptr);
+        if (const auto made = built.find(v); made != built.end()) {
+            ASSERT_NE(first, nullptr) << v;
+            EXPECT_TRUE(made->second(first.get())) << v;
             EXPECT_EQ(first->skillType, type);
-            EXPECT_NE(first, second) << "every creation is a new object";
-            EXPECT_TRUE(log.lines().empty());
+            EXPECT_NE(first, second) << v << ": every creation is a new object";
+            EXPECT_TRUE(log.lines().empty()) << v;
         } else if (named != classes.end()) {
             EXPECT_EQ(first, nullptr) << v;
             EXPECT_EQ(second, nullptr) << v;
