@@ -200,6 +200,10 @@ void Character::PlayAnim(StateType state, DirectionType2D facing) {
 eng::Transform& Character::BulletTranRoot() const {
     if (eng::Transform* root = baseWeapon ? baseWeapon->BulletRoot() : nullptr) return *root;
     // Without a weapon (or bullet roots on it) projectiles leave from the skill anchor.
+    return SkillTran();
+}
+
+eng::Transform& Character::SkillTran() const {
     return skillTran ? *skillTran : transform();
 }
 

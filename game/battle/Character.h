@@ -42,6 +42,8 @@ class Character : public BaseGameObject {
     bool CanFindEnemy(eng::Vec2 enemy) const;
     // Where the weapon's projectiles start for the current facing.
     eng::Transform& BulletTranRoot() const;
+    // Where the other skills' projectiles start, and what the aura rides on.
+    eng::Transform& SkillTran() const;
     void PlayEffect(Effect* effect, const ConfigEffect& row);
     void StopEffect(Effect* effect);
     void UpdateCharacterAttr();

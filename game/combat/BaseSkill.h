@@ -24,6 +24,8 @@ class BaseSkill : public eng::Object {
     virtual void StopSkill();
     // The point a starting projectile aims at; the zero point for none.
     virtual eng::Vec2 FindEnemyPos(BaseProjectile& projectile);
+    // One of the skill's projectiles has burst (a fire bomb); nothing for most skills.
+    virtual void ProjectileDamage(BaseProjectile& /*projectile*/) {}
 
     BaseGameObject* Owner() const { return baseGameObject.Get(); }
 

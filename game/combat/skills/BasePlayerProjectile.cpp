@@ -39,19 +39,23 @@ int BasePlayerProjectile::HurtNum() {
                                  static_cast<float>(PlayerInfo::Instance().PlayerAttack()));
 }
 
+float BasePlayerProjectile::HitTime() const {
+    return config ? config->HitTime : 0;
+}
+
 void BasePlayerProjectile::ApplyDamage(Monster& monster) {
     const PlayerInfo& profile = PlayerInfo::Instance();
     int damage = HurtNum();
     const float roll = profile.PlayerCriticalHitProb();
     if (roll > 0)
         damage = CombatFormula::Scaled(profile.PlayerCriticalHitRate() + 1, static_cast<float>(damage));
-    monster.ApplyDamage(damage, roll > 0, config->HitTime);
+    monster.ApplyDamage(damage, roll > 0, HitTime());
 }
 
 void BasePlayerProjectile::OnTriggerEnter2D(eng::Collider2D& other) {
     // Contacts of one physics step are delivered together: a projectile that ended on an earlier
     // one (a bullet that burst) hurts nothing more.
-    if (!isPlaying) return;
+    if (!Hurts()) return;
     Damagedable* touched = other.gameObject().GetComponent<Damagedable>();
     if (!touched) return;
     if (auto* monster = dynamic_cast<Monster*>(touched)) {

@@ -16,6 +16,8 @@ class BasePlayerProjectile : public BaseProjectile {
     virtual void ApplyDamage(Monster& monster);
     // (row attack + the skill's bonus) × the player's attack, truncated toward zero.
     virtual int HurtNum();
+    // How long a hit of it stuns the monster: the row's HitTime.
+    virtual float HitTime() const;
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
@@ -28,4 +30,6 @@ class BasePlayerProjectile : public BaseProjectile {
     void AimFromBulletRoot(BaseSkill* owner, eng::Vec2& v2Dir);
     // What the skill adds to the row's attack factor; none for a plain projectile.
     virtual float AttackBonus() const { return 0; }
+    // Whether a touch hurts now: while it flies, for a plain projectile.
+    virtual bool Hurts() const { return isPlaying; }
 };

@@ -11,9 +11,18 @@
 #include "game/combat/skills/BroadswordWeapon.h"
 #include "game/combat/skills/FireGunProjectile.h"
 #include "game/combat/skills/FireGunSkill.h"
+#include "game/combat/skills/FireProjectile.h"
+#include "game/combat/skills/FireSkill.h"
+#include "game/combat/skills/FlyingDiskProjectile.h"
+#include "game/combat/skills/FlyingDiskSkill.h"
+#include "game/combat/skills/FusheProjectile.h"
+#include "game/combat/skills/FusheSkill.h"
 #include "game/combat/skills/GunProjectile.h"
 #include "game/combat/skills/GunSkill.h"
 #include "game/combat/skills/GunWeapon.h"
+#include "game/combat/skills/MissileProjectile.h"
+#include "game/combat/skills/MissileSkill.h"
+#include "game/combat/skills/RanshaodanProjectile.h"
 
 namespace {
 
@@ -35,4 +44,13 @@ void RegisterSkillComponents() {
     eng::ComponentRegistry::Register<FireGunProjectile>("FireGunProjectile");
     SkillFactory::Register(SkillType::ArmorSkill, &Make<ArmorSkill>);
     eng::ComponentRegistry::Register<ArmorProjectile>("ArmorProjectile");
+    SkillFactory::Register(SkillType::FusheSkill, &Make<FusheSkill>);
+    eng::ComponentRegistry::Register<FusheProjectile>("FusheProjectile");
+    SkillFactory::Register(SkillType::MissileSkill, &Make<MissileSkill>);
+    eng::ComponentRegistry::Register<MissileProjectile>("MissileProjectile");
+    SkillFactory::Register(SkillType::FireSkill, &Make<FireSkill>);
+    eng::ComponentRegistry::Register<RanshaodanProjectile>("RanshaodanProjectile");
+    eng::ComponentRegistry::Register<FireProjectile>("FireProjectile");
+    SkillFactory::Register(SkillType::FlyingDiskSkill, &Make<FlyingDiskSkill>);
+    eng::ComponentRegistry::Register<FlyingDiskProjectile>("FlyingDiskProjectile");
 }

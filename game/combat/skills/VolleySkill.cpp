@@ -13,6 +13,7 @@
 #include "game/battle/PlayerManager.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/SkillManager.h"
+#include "game/combat/skills/SkillProjectiles.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/ConfigMonster.h"
 #include "game/foundation/config/ConfigProjectile.h"
@@ -25,35 +26,28 @@ namespace {
 
 constexpr float kTargetRange = 5;
 
-bool AlwaysATarget(const Monster& monster) {
+}  // namespace
+
+bool VolleySkill::AlwaysATarget(const Monster& monster) {
     const ConfigMonster* row = monster.Config();
     return row && (row->MonsterType == static_cast<int>(MonsterType::Boss) ||
                    row->MonsterType == static_cast<int>(MonsterType::Elitist));
 }
 
-// The row's one projectile id; 0 for none. A cell that is no single whole number is logged and
-// counts as none, so the skill plays without firing.
-int ProjectileId(const ConfigSkill& row) {
-    if (row.ProjectileIds.empty()) return 0;
-    if (const auto id = NumberText::ParseInt(row.ProjectileIds)) return *id;
-    Log::Error("PlaySkill configSkill:" + row.Name + " (" + NumberText::Integer(row.Id) +
-               "): ProjectileIds \"" + row.ProjectileIds + "\" is not one projectile id; it fires nothing");
-    return 0;
-}
-
-}  // namespace
-
 void VolleySkill::PlaySkill(const ConfigSkill& row, BaseGameObject* owner) {
     BaseSkill::PlaySkill(row, owner);
     tempTime = 0;
-    const int id = ProjectileId(row);
-    configProjectile = id > 0 ? ConfigProjectile::GetByKey(id) : nullptr;
+    ReadProjectiles(row);
     if (configProjectile) StartVolley();
     isPlaying = true;
     Log::Info([&] {
         return "PlaySkill configSkill:" + row.Name + "/duration:" + NumberText::Float(duration) +
                "/cdtime:" + NumberText::Float(cdTime);
     });
+}
+
+void VolleySkill::ReadProjectiles(const ConfigSkill& row) {
+    configProjectile = SkillProjectiles::One(row);
 }
 
 void VolleySkill::StopSkill() {
@@ -74,9 +68,7 @@ void VolleySkill::Tick(float delta) {
             EndVolley();
             return;
         }
-        for (auto i = baseProjectileList.size(); i-- > 0;) {
-            if (BaseProjectile* projectile = baseProjectileList[i].Get()) projectile->Tick(delta);
-        }
+        TickVolley(delta);
         return;
     }
     if (cdTime <= 0) return;
@@ -89,19 +81,29 @@ void VolleySkill::Tick(float delta) {
     }
 }
 
+void VolleySkill::TickVolley(float delta) {
+    for (auto i = baseProjectileList.size(); i-- > 0;) {
+        if (BaseProjectile* projectile = baseProjectileList[i].Get()) projectile->Tick(delta);
+    }
+}
+
+void VolleySkill::SpawnUntil(std::vector<ProjectileUse>& list, int n, const ConfigProjectile& row,
+                             bool hidden) {
+    ProjectileManager* projectiles = ProjectileManager::Instance();
+    while (projectiles && static_cast<int>(list.size()) < n) {
+        BaseProjectile* projectile = projectiles->Spawn(row);
+        if (!projectile) break;
+        if (hidden) projectile->gameObject().SetActive(false);
+        list.emplace_back(projectile);
+    }
+}
+
 void VolleySkill::StartVolley() {
     StopFiring();
     const VolleyLogs logs = Logs();
     const int n = TruncToInt(SkillManager::Instance().GetSkillDataNum(skillType));
     Log::Info([&] { return logs.volleySize + NumberText::Integer(n); });
-    ProjectileManager* projectiles = ProjectileManager::Instance();
-    while (projectiles && static_cast<int>(baseProjectileList.size()) < n) {
-        BaseProjectile* projectile = projectiles->Spawn(*configProjectile);
-        // The row's template is missing (logged by the spawn): no volley.
-        if (!projectile) break;
-        projectile->gameObject().SetActive(false);
-        baseProjectileList.emplace_back(projectile);
-    }
+    SpawnUntil(baseProjectileList, n, *configProjectile, true);
     enemyList.clear();
     if (logs.spawnedCount) {
         Log::Info([this] {
@@ -109,9 +111,14 @@ void VolleySkill::StartVolley() {
         });
     }
     OnVolleyStart();
+    StartFiring(Fire());
+}
+
+void VolleySkill::StartFiring(eng::Routine routine) {
+    StopFiring();
     eng::Behaviour& host = GameManager::RoutineHost();
     fireHost = &host;
-    fireRoutine = host.StartRoutine(Fire(), *this);
+    fireRoutine = host.StartRoutine(std::move(routine), *this);
 }
 
 void VolleySkill::EndVolley() {

@@ -54,23 +54,38 @@ class VolleySkill : public BaseSkill {
     const ConfigProjectile* configProjectile = nullptr;
 
   protected:
-    virtual float FireInterval() const = 0;
-    virtual FireSound Sound() const = 0;
+    virtual float FireInterval() const { return 0; }
+    virtual FireSound Sound() const { return {AudioType::None, 0}; }
     virtual VolleyLogs Logs() const { return {}; }
     // When a volley's projectiles are spawned, before the first fires.
     virtual void OnVolleyStart() {}
     // A projectile about to fire, just activated, before its Init.
     virtual void OnShot(BaseProjectile& /*projectile*/) {}
+    // Takes the row's projectile rows; the volleys start only with configProjectile set. The
+    // usual row names one projectile id.
+    virtual void ReadProjectiles(const ConfigSkill& row);
+    // Spawns the volley and starts firing it.
+    virtual void StartVolley();
+    // Takes back whatever the volley still has out.
+    virtual void EndVolley();
+    // One step of the active phase: the volley's projectiles are ticked, the last spawned first.
+    virtual void TickVolley(float delta);
+
+    // Spawns projectiles of the row onto the list until it holds n; hidden ones wait to be fired.
+    // Stops early when the row's template is missing (logged by the spawn).
+    static void SpawnUntil(std::vector<ProjectileUse>& list, int n, const ConfigProjectile& row, bool hidden);
+    // The volley's firing routine on the battle's shared host, in place of any still running.
+    void StartFiring(eng::Routine routine);
 
     // The volley target rule: of the live monsters, those nearer than 5 to the character that
     // this volley has not chosen yet, and every elite and boss wherever it is and however often
     // chosen; with facingOnly only those CanFindEnemy allows. The nearest is chosen (remembered
     // for the volley) and returned; null when there is none. One pass, nothing allocated.
     Monster* FindVolleyTarget(bool facingOnly);
+    // Elites and bosses are targets wherever they are.
+    static bool AlwaysATarget(const Monster& monster);
 
   private:
-    void StartVolley();
-    void EndVolley();
     void StopFiring();
     eng::Routine Fire();
 

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/Character.h"
+#include "game/battle/screens/SkillStudy.h"
+#include "game/combat/ProjectileManager.h"
 #include "game/combat/SkillController.h"
+#include "game/combat/SkillManager.h"
 #include "game/combat/skills/BroadswordSkill.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -22,7 +25,12 @@ constexpr const char* kMonsters = R"([
 constexpr const char* kWaves = R"([{"Id": 1, "MonsterId": 1, "IsFollowPlayer": 1}])";
 constexpr const char* kLevels = R"([{"Id": 1, "MapId": 1, "GameLevelMonster": "", "GameLevelBoss": ""}])";
 constexpr const char* kProjectiles = R"([
-  {"Id": 3500, "Name": "Broadsword01", "MoveSpeed": 5, "MoveTime": 1, "Path": "Prefabs/Projectile/Broadsword01", "Attack": 1, "HitTime": 0}
+  {"Id": 3500, "Name": "Broadsword01", "MoveSpeed": 5, "MoveTime": 1, "Path": "Prefabs/Projectile/Broadsword01", "Attack": 1, "HitTime": 0},
+  {"Id": 1000, "Name": "Fushe01", "MoveSpeed": 0, "MoveTime": 0, "Path": "Prefabs/Projectile/Fushe01", "Attack": 0.5, "HitTime": 0},
+  {"Id": 1001, "Name": "Missile01", "MoveSpeed": 5, "MoveTime": 1, "Path": "Prefabs/Projectile/Missile01", "Attack": 1.5, "HitTime": 0},
+  {"Id": 1002, "Name": "Ranshaodan01", "MoveSpeed": 2.5, "MoveTime": 0.4, "Path": "Prefabs/Projectile/Ranshaodan01", "Attack": 0, "HitTime": 0},
+  {"Id": 1012, "Name": "Fire01", "MoveSpeed": 0, "MoveTime": 0, "Path": "Prefabs/Projectile/Fire01", "Attack": 0.6, "HitTime": 0},
+  {"Id": 1003, "Name": "FlyingDisk01", "MoveSpeed": 0, "MoveTime": 0, "Path": "Prefabs/Projectile/FlyingDisk01", "Attack": 1, "HitTime": 0.3}
 ])";
 
 }  // namespace
@@ -50,6 +58,40 @@ void CombatScene::Sword(const std::string& num, float duration, float cdTime,
                         {"ProjectileIds", projectileIds}});
     }
     Replace<ConfigSkill>(rows.dump().c_str());
+}
+
+void CombatScene::Skill(int type, const std::vector<std::string>& nums, float duration, float cdTime,
+                        const std::string& projectileIds) {
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back({{"Id", 3500}, {"Name", "Sword"}, {"SkillType", 3500}, {"BigSkillType", 3}, {"Num", "1"}});
+    for (std::size_t level = 0; level < nums.size(); ++level) {
+        rows.push_back({{"Id", type * 10 + static_cast<int>(level) + 1},
+                        {"Name", "Skill" + std::to_string(type)},
+                        {"SkillType", type},
+                        {"BigSkillType", 1},
+                        {"Num", nums[level]},
+                        {"Duration", duration},
+                        {"CDTime", cdTime},
+                        {"ProjectileIds", projectileIds}});
+    }
+    Replace<ConfigSkill>(rows.dump().c_str());
+}
+
+void CombatScene::Learn(int rowId) {
+    StudySkill(*ConfigSkill::GetByKey(rowId));
+}
+
+void CombatScene::FightWith(int type, const std::vector<std::string>& nums, float duration, float cdTime,
+                            const std::string& projectileIds) {
+    SkillManager::Instance().ResetSkillData();
+    Skill(type, nums, duration, cdTime, projectileIds);
+    StartFight();
+    for (std::size_t level = 0; level < nums.size(); ++level)
+        Learn(type * 10 + static_cast<int>(level) + 1);
+}
+
+int CombatScene::Listed() {
+    return static_cast<int>(ProjectileManager::Instance()->ProjectilesList().size());
 }
 
 void CombatScene::HeroRow(int attack, float criticalHitProb, float criticalHitRate) {

@@ -15,7 +15,11 @@
 #include "game/combat/skills/ArmorSkill.h"
 #include "game/combat/skills/BroadswordSkill.h"
 #include "game/combat/skills/FireGunSkill.h"
+#include "game/combat/skills/FireSkill.h"
+#include "game/combat/skills/FlyingDiskSkill.h"
+#include "game/combat/skills/FusheSkill.h"
 #include "game/combat/skills/GunSkill.h"
+#include "game/combat/skills/MissileSkill.h"
 #include "game/combat/skills/SkillComponents.h"
 #include "game/foundation/config/ConfigSkill.h"
 #include "tests/game/combat/CombatTables.h"
@@ -116,12 +120,17 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
         {6002, "MonsterGunSkill"},   {6003, "WeilanSkill"},
         {6004, "MonsterArmorSkill"}, {6005, "MonsterCircleGunSkill"},
         {6006, "MonsterDuyeSkill"},  {6007, "MonsterFireSelfSkill"}};
-    // The classes built so far, each told by its own type.
-    const std::map<int, bool (*)(const BaseSkill*)> built = {
+    // The classes built so far, each made as itself.
+    using IsOfClass = bool (*)(const BaseSkill*);
+    const std::map<int, IsOfClass> built = {
+        {1000, [](const BaseSkill* s) { return dynamic_cast<const FusheSkill*>(s) != nullptr; }},
+        {1001, [](const BaseSkill* s) { return dynamic_cast<const MissileSkill*>(s) != nullptr; }},
+        {1002, [](const BaseSkill* s) { return dynamic_cast<const FireSkill*>(s) != nullptr; }},
+        {1003, [](const BaseSkill* s) { return dynamic_cast<const FlyingDiskSkill*>(s) != nullptr; }},
+        {1004, [](const BaseSkill* s) { return dynamic_cast<const ArmorSkill*>(s) != nullptr; }},
         {3500, [](const BaseSkill* s) { return dynamic_cast<const BroadswordSkill*>(s) != nullptr; }},
         {3505, [](const BaseSkill* s) { return dynamic_cast<const GunSkill*>(s) != nullptr; }},
         {3510, [](const BaseSkill* s) { return dynamic_cast<const FireGunSkill*>(s) != nullptr; }},
-        {1004, [](const BaseSkill* s) { return dynamic_cast<const ArmorSkill*>(s) != nullptr; }},
     };
     std::vector<int> values = {7777};  // a table may hold a value that is no member
     for (int v = 0; v < 7000; ++v) {
@@ -140,8 +149,8 @@ TEST(SkillFactory, MakesEachTypesClassAndSaysOnceOfTheClassesNotBuiltYet) {
             ASSERT_NE(first, nullptr) << v;
             EXPECT_TRUE(made->second(first.get())) << v;
             EXPECT_EQ(first->skillType, type);
-            EXPECT_NE(first, second) << "every creation is a new object";
-            EXPECT_TRUE(log.lines().empty());
+            EXPECT_NE(first, second) << v << ": every creation is a new object";
+            EXPECT_TRUE(log.lines().empty()) << v;
         } else if (named != classes.end()) {
             EXPECT_EQ(first, nullptr) << v;
             EXPECT_EQ(second, nullptr) << v;

@@ -1,0 +1,53 @@
+#include "game/combat/skills/ThrownProjectile.h"
+
+#include "engine/anim/SkeletonComponent.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/Character.h"
+#include "game/battle/SkeletalAnimHelp.h"
+#include "game/foundation/config/ConfigProjectile.h"
+#include "game/foundation/util/Utils.h"
+
+void ThrownProjectile::ReadFields(const eng::Fields& fields) {
+    BasePlayerProjectile::ReadFields(fields);
+    fields.Ref("skeleton", skeleton);
+}
+
+void ThrownProjectile::Launch(const eng::Vec2* target) {
+    Character* hero = character.Get();
+    const eng::Vec2 s = hero ? hero->SkillTran().position().xy() : transform().position().xy();
+    gameObject().SetActive(true);
+    if (hero) v2Dir = hero->PlayerDir();
+    if (target) {
+        const eng::Vec2 toward = *target - s;
+        v2Dir = toward.Length() > 1 ? toward.Normalized() : toward;
+    }
+    const float angle = Utils::AngleFromUp(v2Dir);
+    transform().SetPosition({s.x, s.y, 0});
+    transform().SetEulerAngles({0, 0, angle - 90});
+    tempTime = 0;
+    if (skeleton) SkeletalAnimHelp::PlayAnimation(skeleton, "skill", true);
+}
+
+void ThrownProjectile::Tick(float delta) {
+    if (!isPlaying) return;
+    tempTime += delta;
+    if (tempTime > duration) {
+        Damage(DamageType::None);
+        return;
+    }
+    const eng::Vec3 p = transform().position();
+    const eng::Vec2 step = v2Dir * ((config ? config->MoveSpeed : 0) * delta);
+    transform().SetPosition({p.x + step.x, p.y + step.y, 0});
+}
+
+float ThrownProjectile::PlayBurst(float withoutModel) {
+    if (!skeleton) return withoutModel;
+    SkeletalAnimHelp::PlayAnimation(skeleton, "destroy", false);
+    return SkeletalAnimHelp::GetAnimationDuration(skeleton, "destroy");
+}
+
+void ThrownProjectile::DestroyLater(float seconds) {
+    Invoke(&BaseProjectile::Destroy, seconds);
+}
