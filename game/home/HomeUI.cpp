@@ -143,11 +143,13 @@ void HomeUI::UpdateUI() {
     currentGameLevelItemData = GetGameLevelItemData(currentGameLevel);
     InitGameLevel();
     UpdateGameLevel();
-    CheckCurrentLevelData();
     UpdateBtn();
     if (showCount >= 2) CheckRateUI();
     UpdateRedPoint();
     PlayerManager::Instance().CheckLevelReward();
+    // Asked last: a dialog queued behind the question would open under the battle its "yes"
+    // starts, and hold every dialog of that run behind it.
+    CheckCurrentLevelData();
 }
 
 void HomeUI::InitGameLevel() {

@@ -489,4 +489,20 @@ TEST_F(HomeTest, EveryButtonOfTheHomeScreensTakesOneClickAtATime) {
     }
 }
 
+TEST_F(HomeTest, ARewardDueWithASavedRunShowsBeforeTheQuestionAndLeavesNothingOverTheBattle) {
+    profile.SetPlayerLevel(2);
+    WriteSave(95.5f, kWaves);
+    Boot();
+    EXPECT_TRUE(Shown(UIID::AwardItemDialog)) << "the reward first";
+    EXPECT_EQ(QueuedDialogs(UIID::YesNoButtonDialog), 1);
+
+    ASSERT_TRUE(Tap("AwardItemDialog/Panel/OkButton"));
+    ASSERT_TRUE(Tap("YesNoButtonDialog/Panel/YesButton"));
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Play);
+    EXPECT_TRUE(Shown(UIID::InGameUI));
+    EXPECT_FALSE(Shown(UIID::AwardItemDialog));
+    // A dialog left under the battle screen would hold every dialog of the run behind it.
+    EXPECT_TRUE(UIManager::Instance()->DialogQueue().empty());
+}
+
 }  // namespace
