@@ -13,6 +13,7 @@ enum class SkillType : int;
 // Owns the player's character (made once from its template) and moves the pickups toward it:
 // energy gems inside the magnet radius fly in, captured pickups first spring a little away and then
 // fly in and are taken, and after the last boss the equipment, fragments and coins nearby come too.
+// It also keeps the player-level reward records.
 class PlayerManager {
   public:
     static constexpr std::string_view kCharacterTemplate = "Prefabs/Character/Character01";
@@ -26,6 +27,11 @@ class PlayerManager {
     void Init();
     // Per battle step, first of all: the character, then the pickups' motion.
     void Tick(float delta);
+    // At home start-up: a pending record for every rewarded level (2 and up) that has none yet.
+    void StartInit();
+    // At each refresh of the home screen: grants and shows, one popup a level, the rewards of the
+    // levels reached and not rewarded yet, then saves.
+    void CheckLevelReward();
     // The magnet pickup: every energy gem on the ground flies in from wherever it lies.
     void PickupAllEnergyItem();
     // Every captured pickup back to the pool.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
@@ -38,6 +39,7 @@ void ShowBox(eng::Image* box, eng::GameObject* light, const std::shared_ptr<eng:
 }  // namespace
 
 void GameLevelCell::ReadFields(const eng::Fields& fields) {
+    fields.Ref("animator", animator);
     fields.Ref("image", image);
     fields.Ref("lockImage", lockImage);
     fields.Ref("button", button);
@@ -87,6 +89,15 @@ void GameLevelCell::UpdateContent(const ItemData& item) {
 
 void GameLevelCell::UpdatePosition(float normalizedPosition, float /*localPosition*/) {
     currentPosition = normalizedPosition;
+    ShowPosition();
+}
+
+void GameLevelCell::OnEnable() {
+    ShowPosition();
+}
+
+void GameLevelCell::ShowPosition() {
+    if (animator && animator->isActiveAndEnabled()) animator->Play(kScrollState, currentPosition);
 }
 
 void GameLevelCell::UpdateBoxUI() {

@@ -7,6 +7,7 @@
 #include "game/foundation/ui/Cell.h"
 
 namespace eng {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -16,9 +17,14 @@ class GameLevelItemData;
 
 // A level card of the carousels: the level's icon, greyed while locked, and its three reward
 // boxes (surviving 5 minutes, 10 minutes, passing the level). A box earned at a run's
-// settlement glows and is claimed by a press; any other box shows what it holds.
+// settlement glows and is claimed by a press; any other box shows what it holds. As the carousel
+// moves, the card's "scroll" animation follows its place in the view.
 class GameLevelCell : public Cell {
   public:
+    static constexpr std::string_view kScrollState = "scroll";
+
+    // Runs at speed 0: the carousel, not the clock, moves it.
+    eng::Animator* animator = nullptr;
     eng::Image* image = nullptr;
     eng::Image* lockImage = nullptr;
     eng::Button* button = nullptr;
@@ -40,6 +46,8 @@ class GameLevelCell : public Cell {
     void Initialize() override;
     void UpdateContent(const ItemData& item) override;
     void UpdatePosition(float normalizedPosition, float localPosition) override;
+    // A card shown again takes the place it was last given.
+    void OnEnable() override;
     void UpdateBoxUI();
     void OnBoxButton1Click();
     void OnBoxButton2Click();
@@ -52,6 +60,7 @@ class GameLevelCell : public Cell {
     void ReadFields(const eng::Fields& fields) override;
 
   private:
+    void ShowPosition();
     // Claims the box when it is claimable, else shows what it holds.
     void PressBox(int& state, std::string_view itemIds, eng::Button* box);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "game/battle/GameLevelManager.h"
+#include "game/battle/PlayerManager.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/log/Log.h"
 #include "game/foundation/profile/PlayerInfo.h"
@@ -15,8 +16,10 @@ void HomeKeeper::Start() {
 }
 
 void HomeKeeper::Init() {
-    // In this order; the shop, sign-in, tasks, sharing, level rewards, offline rewards, daily
-    // instance and character attributes take their places here as they come.
+    // In this order; the shop, sign-in, tasks and sharing take their places before the level
+    // rewards, and the offline rewards and daily instance after the level progress, as they come;
+    // the character attributes last.
+    PlayerManager::Instance().StartInit();
     GameLevelManager::Instance().Init();
     SkillManager::Instance().StartInit();
     // The saved run's clock and waves are written back as they were read (the battle managers

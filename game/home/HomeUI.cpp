@@ -9,6 +9,7 @@
 #include "game/battle/GameLevelItemData.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/localization/Localization.h"
@@ -18,8 +19,13 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/foundation/util/NumberText.h"
 #include "game/foundation/util/Utils.h"
-#include "game/foundation/ui/FocusView.h"
+#include "game/meta/CharacterAttrManager.h"
+#include "game/meta/DailyInstanceManager.h"
+#include "game/meta/EquipManager.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/OfflineManager.h"
+#include "game/meta/ShopManager.h"
+#include "game/meta/SignManager.h"
 #include "game/meta/TaskManager.h"
 #include "game/meta/TopBarUI.h"
 #include "game/meta/UnlockManager.h"
@@ -59,6 +65,12 @@ bool Unlocked(UnlockType type) {
     return UnlockManager::Instance().Unlock(type);
 }
 
+template <class Event, class Handler>
+void Follow(Event& event, HomeUI* home, Handler handler, bool follow) {
+    event.Remove(home, handler);
+    if (follow) event.Add(home, handler);
+}
+
 }  // namespace
 
 void HomeUI::ReadFields(const eng::Fields& fields) {
@@ -83,6 +95,13 @@ void HomeUI::ReadFields(const eng::Fields& fields) {
     fields.Ref("imgEquipLock", imgEquipLock);
     fields.Ref("imgCharacterAttrLock", imgCharacterAttrLock);
     fields.Ref("imgImageLock", imgImageLock);
+    fields.Ref("signRedObj", signRedObj);
+    fields.Ref("taskRedObj", taskRedObj);
+    fields.Ref("shopRedObj", shopRedObj);
+    fields.Ref("equipRedObj", equipRedObj);
+    fields.Ref("characterAttrRedObj", characterAttrRedObj);
+    fields.Ref("offlineRedObj", offlineRedObj);
+    fields.Ref("dailyInstanceRedObj", dailyInstanceRedObj);
 }
 
 void HomeUI::Awake() {
@@ -96,6 +115,24 @@ void HomeUI::Start() {
     SocialManager::Instance().SubmitUserinfo();
 }
 
+void HomeUI::Open(std::optional<UIArgs> args) {
+    BaseUI::Open(std::move(args));
+    FollowFeatures(true);
+}
+
+void HomeUI::Close() {
+    BaseUI::Close();
+    FollowFeatures(false);
+}
+
+void HomeUI::FollowFeatures(bool follow) {
+    Follow(SignManager::Instance().onDaySignDayChanged, this, &HomeUI::OnFeatureChanged, follow);
+    Follow(SignManager::Instance().onTotalSignReward, this, &HomeUI::OnFeatureChanged, follow);
+    Follow(TaskManager::Instance().onDailyBoxDataChanged, this, &HomeUI::OnFeatureChanged, follow);
+    Follow(TaskManager::Instance().onDailyTaskDataChanged, this, &HomeUI::OnFeatureChanged, follow);
+    Follow(OfflineManager::Instance().OnGetRewardEvent, this, &HomeUI::UpdateRedPoint, follow);
+}
+
 void HomeUI::UpdateUI() {
     ++showCount;
     Log::Info("HomeUI  UpdateUI~~~~~~~~~~~~~~~");
@@ -106,9 +143,13 @@ void HomeUI::UpdateUI() {
     currentGameLevelItemData = GetGameLevelItemData(currentGameLevel);
     InitGameLevel();
     UpdateGameLevel();
-    CheckCurrentLevelData();
     UpdateBtn();
     if (showCount >= 2) CheckRateUI();
+    UpdateRedPoint();
+    PlayerManager::Instance().CheckLevelReward();
+    // Asked last: a dialog queued behind the question would open under the battle its "yes"
+    // starts, and hold every dialog of that run behind it.
+    CheckCurrentLevelData();
 }
 
 void HomeUI::InitGameLevel() {
@@ -241,6 +282,17 @@ void HomeUI::UpdateBtn() {
     Show(btnShare, false);
     Show(btnOffline, Unlocked(UnlockType::OfflineBtn));
     Show(btnDailyInstance, Unlocked(UnlockType::DailyInstanceBtn));
+}
+
+void HomeUI::UpdateRedPoint() {
+    Show(signRedObj, SignManager::Instance().HasSignReward());
+    Show(taskRedObj, TaskManager::Instance().HasReward());
+    Show(equipRedObj, EquipManager::Instance().HasRedPonit());
+    Show(characterAttrRedObj, CharacterAttrManager::Instance().CanUpgradeAttr());
+    // A locked shop points at nothing, whatever it holds.
+    Show(shopRedObj, ShopManager::Instance().HasRedpoint() && Unlocked(UnlockType::ShopBtn));
+    Show(offlineRedObj, OfflineManager::Instance().HasRedPoint());
+    Show(dailyInstanceRedObj, DailyInstanceManager::Instance().HasRedPoint());
 }
 
 void HomeUI::CheckRateUI() {

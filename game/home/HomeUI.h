@@ -17,10 +17,10 @@ class TopBarUI;
 
 // The hub of the meta-game: the carousel of the main levels with the focused level's title,
 // description and best time, the start button that spends energy on a battle, the question
-// whether to resume a saved run, the feature buttons with their lock marks and guide hands, and
-// the rating prompt. It holds the top bar. The attention markers wait for the features they
-// point at (sign-in, tasks, equipment, attributes, shop, offline rewards, daily instance) and stay
-// as the template has them.
+// whether to resume a saved run, the feature buttons with their lock marks, guide hands and
+// attention markers, the rating prompt and the player-level rewards. It holds the top bar. While
+// open it follows the sign-in, the daily tasks and the offline rewards, whose changes move the
+// markers.
 class HomeUI : public BaseUI {
   public:
     static constexpr int kEnergyCost = 5;
@@ -50,6 +50,13 @@ class HomeUI : public BaseUI {
     eng::Image* imgEquipLock = nullptr;
     eng::Image* imgCharacterAttrLock = nullptr;
     eng::Image* imgImageLock = nullptr;
+    eng::GameObject* signRedObj = nullptr;
+    eng::GameObject* taskRedObj = nullptr;
+    eng::GameObject* shopRedObj = nullptr;
+    eng::GameObject* equipRedObj = nullptr;
+    eng::GameObject* characterAttrRedObj = nullptr;
+    eng::GameObject* offlineRedObj = nullptr;
+    eng::GameObject* dailyInstanceRedObj = nullptr;
 
     ItemDataList GameLevelItemDataList;
     std::shared_ptr<GameLevelItemData> currentGameLevelItemData;
@@ -59,7 +66,11 @@ class HomeUI : public BaseUI {
     // The resume question waits in the dialog queue: it is asked once until answered.
     bool resumeQuestionQueued = false;
 
+    void Open(std::optional<UIArgs> args) override;
+    void Close() override;
     void UpdateUI() override;
+    // Each marker shows whether its feature has something for the player.
+    void UpdateRedPoint();
     void OnStartButtonClick();
     void StartGame();
     std::shared_ptr<GameLevelItemData> GetGameLevelItemData(int levelId) const;
@@ -89,6 +100,9 @@ class HomeUI : public BaseUI {
     void CheckCurrentLevelData();
     void ResumeAnswered(bool resume);
     void UpdateBtn();
+    // Subscribing takes an earlier copy off first: the home screen is opened again while open.
+    void FollowFeatures(bool follow);
+    void OnFeatureChanged(int /*id*/) { UpdateRedPoint(); }
     void CheckRateUI();
     // Leaves for a full screen; the home screen stays when that screen cannot be made.
     void ReplaceWith(UIID screen);

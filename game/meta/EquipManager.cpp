@@ -9,6 +9,10 @@ void EquipManager::Init() {}
 
 void EquipManager::UpdateEquipAttrSkillData() {}
 
+bool EquipManager::HasRedPonit() const {
+    return false;
+}
+
 std::string EquipManager::WeaponPrefabPath() const {
     return "Prefabs/Weapon/Broadsword";
 }

@@ -8,9 +8,9 @@ namespace eng {
 class Sprite;
 }
 
-// Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing and no
-// piece has a look yet. It will hold the equipment rules: worn pieces, upgrades, and the skills
-// and attributes they bring to a run.
+// Stand-in until the equipment rules land: Init and UpdateEquipAttrSkillData do nothing, no
+// piece has a look yet and nothing is there to wear or merge. It will hold the equipment rules: worn pieces,
+// upgrades, and the skills and attributes they bring to a run.
 class EquipManager {
   public:
     static EquipManager& Instance();
@@ -19,6 +19,8 @@ class EquipManager {
     void Init();
     // Will refresh the attribute and skill numbers the worn pieces give.
     void UpdateEquipAttrSkillData();
+    // Whether a piece could be worn or merged (the equipment button's marker).
+    bool HasRedPonit() const;
     // The template path of the worn weapon: the broadsword, the weapon worn when nothing is,
     // while the equipment rows do not exist.
     std::string WeaponPrefabPath() const;

@@ -57,3 +57,7 @@ int ShopManager::GetItemId(int itemType, int /*ItemNum*/, int /*id*/) {
             return 0;
     }
 }
+
+bool ShopManager::HasRedpoint() const {
+    return false;
+}

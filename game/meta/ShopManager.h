@@ -12,6 +12,9 @@ class ShopManager {
     // Grants ItemNum of the kind itemType (an ItemType value); id is the equipment or fragment
     // row the kind names. Kinds that grant nothing still save.
     void GetAward(int itemType, int ItemNum, int id);
+    // Stand-in until the shop lands: no shop record exists, so no free item waits (the shop
+    // button's marker).
+    bool HasRedpoint() const;
     // The item shown for a bought currency; 0 for kinds that show nothing.
     static int GetItemId(int itemType, int ItemNum, int id);
 

@@ -6,3 +6,7 @@ TaskManager& TaskManager::Instance() {
 }
 
 void TaskManager::UpdateDailyTaskData(int /*taskType*/, int /*amount*/) {}
+
+bool TaskManager::HasReward() const {
+    return false;
+}

@@ -2,24 +2,34 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "game/battle/GameLevelItemData.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerManager.h"
 #include "game/foundation/config/ConfigGameLevel.h"
 #include "game/foundation/localization/Localization.h"
+#include "game/foundation/ui/ButtonHelp.h"
 #include "game/foundation/ui/FocusView.h"
 #include "game/foundation/ui/UIManager.h"
 #include "game/home/GameLevelCell.h"
 #include "game/home/GameLevelUI.h"
 #include "game/home/HomeUI.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/OfflineManager.h"
+#include "game/meta/SignManager.h"
+#include "game/meta/TaskManager.h"
+#include "tests/game/foundation/ui/SettleScreens.h"
 #include "tests/game/home/HomeScene.h"
 
 namespace {
@@ -37,6 +47,7 @@ class HomeTest : public HomeScene {
         GameManager::gameState = GameState::Idle;
         GameLevelManager::Instance().ReadGameLevelData("");
         GuideManager::Instance().guideData.ItemDataList.clear();
+        PlayerManager::Instance().playerInfoData.PlayerLevelData.clear();
         log.Clear();
     }
 
@@ -194,6 +205,9 @@ TEST_F(HomeTest, FeatureButtonsFollowThePlayerLevel) {
         {"LeftColumn/ImageButton", 4, nullptr, "Prefabs/UI/Image/ImageUI"},
     };
     Boot();
+    // The level rewards taken already: their popups would cover the buttons.
+    for (PlayerLevelData& record : PlayerManager::Instance().playerInfoData.PlayerLevelData)
+        record.awardState = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " at level " + std::to_string(c.level));
         profile.SetPlayerLevel(c.level);
@@ -325,6 +339,170 @@ TEST_F(HomeTest, ABoxWhoseListNamesNoItemStaysClaimable) {
     EXPECT_EQ(record.HasAwardLevel5, 1) << "claiming would lose the reward";
     EXPECT_EQ(profile.saveCount(), saves);
     EXPECT_TRUE(log.Contains("level box has no item rows"));
+}
+
+TEST_F(HomeTest, ReachedPlayerLevelsAreRewardedOnceAndTheRecordsAreSaved) {
+    struct Case {
+        const char* label;
+        const char* storedRecords;  // null: a new player
+        int wantPopups;
+        int wantCoins;
+        int wantGems;
+    };
+    // Level 2 and 4 give 10 coins, 5 gives 10 gems; 3 has no reward.
+    const Case cases[] = {
+        {"a player at level 5 gets the rewards of 2, 4 and 5", nullptr, 3, 20, 10},
+        {"levels already rewarded are not again", "2,1,|3,0,|4,1,", 1, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FreshFolder();
+        profile.SetPlayerLevel(5);
+        if (c.storedRecords) PlayerManager::Instance().playerInfoData.FromString(c.storedRecords);
+        WriteSave();
+        PlayerManager::Instance().playerInfoData.PlayerLevelData.clear();
+        const int coins = profile.CoinsNum();
+        const int gems = profile.GemsNum();
+        Boot();
+
+        EXPECT_TRUE(Shown(UIID::AwardItemDialog));
+        EXPECT_EQ(QueuedDialogs(UIID::AwardItemDialog), c.wantPopups) << "one popup a level";
+        EXPECT_EQ(profile.CoinsNum() - coins, c.wantCoins);
+        EXPECT_EQ(profile.GemsNum() - gems, c.wantGems);
+        const std::string records = Stored("PlayerInfoData").value_or("<none>");
+        EXPECT_EQ(records.rfind("2,1,|3,0,|4,1,|5,1,|6,0,", 0), 0u) << records;
+
+        // Coming home again grants nothing more.
+        Home()->UpdateUI();
+        EXPECT_EQ(profile.CoinsNum() - coins, c.wantCoins);
+        EXPECT_EQ(profile.GemsNum() - gems, c.wantGems);
+    }
+}
+
+TEST_F(HomeTest, TheMarkersFollowTheFeaturesWhileTheScreenIsOpenAndOnlyOnce) {
+    Boot();
+    HomeUI* home = Home();
+    ASSERT_NE(home, nullptr);
+    eng::GameObject* markers[] = {home->signRedObj,         home->taskRedObj,          home->shopRedObj,
+                                  home->equipRedObj,        home->characterAttrRedObj, home->offlineRedObj,
+                                  home->dailyInstanceRedObj};
+    const auto lightAll = [&] {
+        for (eng::GameObject* marker : markers)
+            marker->SetActive(true);
+    };
+    const auto anyLit = [&] {
+        for (eng::GameObject* marker : markers) {
+            if (marker->activeSelf()) return true;
+        }
+        return false;
+    };
+    // Opened again while open (a screen's back button does that): still one subscription each.
+    UIManager::Instance()->OpenUI(UIID::HomeUI);
+    EXPECT_EQ(TaskManager::Instance().onDailyTaskDataChanged.Count(), 1u);
+    EXPECT_EQ(SignManager::Instance().onTotalSignReward.Count(), 1u);
+    EXPECT_EQ(OfflineManager::Instance().OnGetRewardEvent.Count(), 1u);
+
+    // Nothing has anything to claim yet: each change puts every marker out.
+    const std::function<void()> changes[] = {
+        [] { SignManager::Instance().onDaySignDayChanged.Invoke(1); },
+        [] { SignManager::Instance().onTotalSignReward.Invoke(1); },
+        [] { TaskManager::Instance().onDailyBoxDataChanged.Invoke(1); },
+        [] { TaskManager::Instance().onDailyTaskDataChanged.Invoke(2); },
+        [] { OfflineManager::Instance().OnGetRewardEvent.Invoke(); },
+    };
+    for (const auto& change : changes) {
+        lightAll();
+        change();
+        EXPECT_FALSE(anyLit());
+    }
+
+    home->Close();
+    Frames(30);
+    EXPECT_EQ(TaskManager::Instance().onDailyTaskDataChanged.Count(), 0u);
+    EXPECT_EQ(OfflineManager::Instance().OnGetRewardEvent.Count(), 0u);
+    lightAll();
+    TaskManager::Instance().onDailyTaskDataChanged.Invoke(2);
+    EXPECT_TRUE(home->taskRedObj->activeSelf()) << "a closed screen is left alone";
+}
+
+TEST_F(HomeTest, ALevelCardsPictureFollowsItsPlaceOnTheCarousel) {
+    Boot();
+    Frames(60);  // the carousel at rest on the first level
+    GameLevelCell* cell = FirstCell(Home()->scrollView);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->animator, nullptr);
+    ASSERT_NE(cell->image, nullptr);
+    eng::Transform* picture = cell->image->gameObject().transform().parent();
+    ASSERT_NE(picture, nullptr);
+    struct Case {
+        const char* label;
+        float position;
+        float wantScale;
+    };
+    const Case cases[] = {
+        {"in the middle, full size", 0.5f, 1},
+        {"at one end", 0, 0.85f},
+        {"at the other end", 1, 0.85f},
+        {"half way", 0.25f, 0.925f},
+        {"beyond the end, as at the end", 1.12f, 0.85f},
+        {"before the start, as at the start", -0.12f, 0.85f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cell->UpdatePosition(c.position, 0);
+        Frames(2);
+        EXPECT_NEAR(picture->localScale().x, c.wantScale, 1e-3f);
+        EXPECT_FLOAT_EQ(cell->currentPosition, c.position);
+    }
+
+    // Hidden while the carousel moves it, it comes back where it was last put.
+    cell->UpdatePosition(0.5f, 0);
+    cell->gameObject().SetActive(false);
+    cell->UpdatePosition(0, 0);
+    EXPECT_FLOAT_EQ(cell->currentPosition, 0);
+    cell->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(picture->localScale().x, 0.85f, 1e-3f);
+}
+
+TEST_F(HomeTest, ADoubleTapOnStartSpendsTheEnergyOnce) {
+    Boot();
+    eng::testing::UiDriver driver;
+    ASSERT_TRUE(driver.Tap("UIManager/HomeUI/StartButton"));
+    driver.Tap("UIManager/HomeUI/StartButton");
+    SettleScreens(app, UIManager::Instance()->gameObject());
+    EXPECT_EQ(profile.EnergyNum(), 25);
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Play);
+    EXPECT_FALSE(Shown(UIID::HomeUI));
+}
+
+TEST_F(HomeTest, EveryButtonOfTheHomeScreensTakesOneClickAtATime) {
+    Boot();
+    ASSERT_TRUE(Tap("HomeUI/LevelSelectButton"));
+    for (UIID id : {UIID::HomeUI, UIID::GameLevelUI}) {
+        BaseUI* screen = UIManager::Instance()->Get(id, false);
+        ASSERT_NE(screen, nullptr);
+        for (const eng::Button* button : screen->gameObject().GetComponentsInChildren<eng::Button>(true)) {
+            EXPECT_NE(button->gameObject().GetComponent<ButtonHelp>(), nullptr)
+                << button->gameObject().name() << " has no click guard";
+        }
+    }
+}
+
+TEST_F(HomeTest, ARewardDueWithASavedRunShowsBeforeTheQuestionAndLeavesNothingOverTheBattle) {
+    profile.SetPlayerLevel(2);
+    WriteSave(95.5f, kWaves);
+    Boot();
+    EXPECT_TRUE(Shown(UIID::AwardItemDialog)) << "the reward first";
+    EXPECT_EQ(QueuedDialogs(UIID::YesNoButtonDialog), 1);
+
+    ASSERT_TRUE(Tap("AwardItemDialog/Panel/OkButton"));
+    ASSERT_TRUE(Tap("YesNoButtonDialog/Panel/YesButton"));
+    EXPECT_EQ(GameManager::GetGameState(), GameState::Play);
+    EXPECT_TRUE(Shown(UIID::InGameUI));
+    EXPECT_FALSE(Shown(UIID::AwardItemDialog));
+    // A dialog left under the battle screen would hold every dialog of the run behind it.
+    EXPECT_TRUE(UIManager::Instance()->DialogQueue().empty());
 }
 
 }  // namespace
