@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ struct Arsenal {
     const char* label;
     std::vector<SkillType> skills;
 };
+
+void PrintTo(const Arsenal& arsenal, std::ostream* out) {
+    *out << arsenal.label;
+}
 
 // A run holds four active skills at most, so the five of them are learned over two runs, each
 // with both weapons.
