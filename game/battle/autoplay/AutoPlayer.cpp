@@ -15,6 +15,8 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
+#include "game/battle/autoplay/ForcedLevelUps.h"
+#include "game/battle/screens/SkillDialog.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/profile/ItemType.h"
@@ -103,12 +105,19 @@ const char* AutoPlayer::DefaultButton(UIID id) {
     return nullptr;
 }
 
-bool AutoPlayer::AnswerFrontScreen() {
+std::string AutoPlayer::ButtonOf(const BaseUI& screen, const ForcedLevelUps* forced) {
+    const auto* choice = forced ? dynamic_cast<const SkillDialog*>(&screen) : nullptr;
+    if (choice) return "Panel/Offer" + std::to_string(forced->Choose(choice->skillConfigs));
+    const char* button = DefaultButton(screen.ID);
+    return button ? button : "";
+}
+
+bool AutoPlayer::AnswerFrontScreen(const ForcedLevelUps* forced) {
     const UIManager* ui = UIManager::Instance();
     if (!ui) return false;
     for (const BaseUI* screen : ui->OpenedUIs()) {
-        const char* button = screen->IsShow() ? DefaultButton(screen->ID) : nullptr;
-        const eng::Transform* found = button ? screen->transform().Find(button) : nullptr;
+        const std::string button = screen->IsShow() ? ButtonOf(*screen, forced) : "";
+        const eng::Transform* found = button.empty() ? nullptr : screen->transform().Find(button);
         const eng::RectTransform* rect = found ? eng::AsRect(*found) : nullptr;
         eng::Vec2 point;
         if (!rect || !found->gameObject().activeInHierarchy() || !eng::RectCenterOnScreen(*rect, point))
@@ -129,8 +138,8 @@ eng::Vec2 AutoPlayer::SteeringFrom(eng::Vec2 at) {
     return steer.SqrLength() > 1e-4f ? steer.Normalized() : eng::Vec2{};
 }
 
-void AutoPlayer::Act() {
-    AnswerFrontScreen();
+void AutoPlayer::Act(const ForcedLevelUps* forced) {
+    AnswerFrontScreen(forced);
     InputManager* input = InputManager::Instance();
     if (!input) return;
     const Character* hero = PlayerManager::Instance().GetCharacter();

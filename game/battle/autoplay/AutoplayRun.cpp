@@ -75,7 +75,7 @@ bool AutoplayRun::Step() {
     app_.Frame(eng::Time::kFixedDeltaTime);
     ++frames_;
     // The answer may settle the run itself: giving up at the revive dialog fills the results.
-    AutoPlayer::Act();
+    AutoPlayer::Act(forced_ ? &*forced_ : nullptr);
     return !settled_;
 }
 

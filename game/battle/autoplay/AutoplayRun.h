@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "game/battle/autoplay/ForcedLevelUps.h"
 
 namespace eng {
 class Application;
@@ -49,6 +52,9 @@ class AutoplayRun {
     // Starts a run of the level with the HUD open; false with the reason when the level has no
     // row or the scene no battle.
     bool Start(int level, std::string& error);
+    // A test's setting: the level-ups from now on take the offers of these types in turn
+    // (ForcedLevelUps) in place of the first offer.
+    void ForceLevelUps(std::vector<SkillType> order) { forced_.emplace(std::move(order)); }
     // One frame, then the player's answer to it; false once the run is settled.
     bool Step();
     // Steps to the settlement: what the run came to, or nothing with the reason when it did not
@@ -67,5 +73,6 @@ class AutoplayRun {
     float levelSeconds_ = 0;
     std::int64_t frames_ = 0;
     std::optional<AutoplaySummary> settled_;
+    std::optional<ForcedLevelUps> forced_;
     eng::EventToken settling_;
 };
