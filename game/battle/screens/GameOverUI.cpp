@@ -4,9 +4,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameLevelManager.h"
 #include "game/battle/GameManager.h"
@@ -21,7 +18,6 @@
 #include "game/foundation/ui/UIManager.h"
 #include "game/foundation/util/NumberText.h"
 #include "game/foundation/util/Utils.h"
-#include "game/meta/AwardItemCell.h"
 #include "game/meta/ShopManager.h"
 #include "game/platform/ads/AdsManager.h"
 #include "game/platform/ads/RewardVideoButton.h"
@@ -36,8 +32,7 @@ void GameOverUI::ReadFields(const eng::Fields& fields) {
     fields.Ref("gameLevelText", gameLevelText);
     fields.Ref("killText", killText);
     fields.Ref("timeText", timeText);
-    fields.Get("AwardItemCellTemplate", AwardItemCellTemplate);
-    fields.Ref("AwardItemCellRoot", AwardItemCellRoot);
+    cells.ReadFields(fields);
 }
 
 void GameOverUI::Awake() {
@@ -70,7 +65,7 @@ void GameOverUI::UpdateUI() {
     if (timeText) timeText->SetText(Utils::GetMSTime(battle->GameTime()));
     const ConfigGameLevel* level = profile.CurrentConfigGameLevel();
     if (gameLevelText && level) gameLevelText->SetText(Localization::GetString(level->Name));
-    ShowAwards(AwardList());
+    cells.Show(AwardList(), "GameOverUI");
     if (rewardVideoObj)
         rewardVideoObj->SetActive(AdsManager::Instance().IsRewardVideoReady("") && CurrentCoin > 0);
 
@@ -79,45 +74,6 @@ void GameOverUI::UpdateUI() {
     battle->GameSettle();
     EventManager::DataReport(EventManager::ACTION_LEVEL_END, NumberText::Integer(levelId), won ? "1" : "0");
     SocialManager::Instance().SubmitUserinfo();
-}
-
-void GameOverUI::ShowAwards(const std::vector<ItemCellData>& awards) {
-    if (AwardItemCellList.size() < awards.size() && AwardItemCellRoot) {
-        const auto prototype = eng::Resources::Load<eng::Template>(AwardItemCellTemplate);
-        if (!prototype) Log::Error("GameOverUI: no award cell template at \"" + AwardItemCellTemplate + "\"");
-        while (prototype && AwardItemCellList.size() < awards.size()) {
-            eng::GameObject* copy = eng::Instantiate(*prototype, AwardItemCellRoot);
-            copy->transform().SetLocalScale({1, 1, 1});
-            auto* cell = copy->GetComponent<AwardItemCell>();
-            if (!cell) {
-                Log::Error("GameOverUI: the award cell template has no AwardItemCell");
-                eng::Destroy(copy);
-                break;
-            }
-            AwardItemCellList.push_back(cell);
-        }
-    }
-    for (AwardItemCell* cell : AwardItemCellList)
-        cell->gameObject().SetActive(false);
-    const std::size_t shown = std::min(awards.size(), AwardItemCellList.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        AwardItemCellList[i]->Init(awards[i]);
-        PlaceCell(AwardItemCellList[i]->gameObject(), i, shown);
-    }
-}
-
-void GameOverUI::PlaceCell(eng::GameObject& cell, std::size_t index, std::size_t count) {
-    // Rows of kCellsPerRow, each centred, the rows centred on the root (there is no layout
-    // component to place them).
-    const auto* rect = eng::AsRect(cell.transform());
-    const eng::Vec2 size = rect ? rect->sizeDelta() : eng::Vec2{};
-    const std::size_t row = index / kCellsPerRow;
-    const std::size_t rows = (count + kCellsPerRow - 1) / kCellsPerRow;
-    const std::size_t inRow = std::min(kCellsPerRow, count - row * kCellsPerRow);
-    const auto column = static_cast<float>(index % kCellsPerRow);
-    const float x = (column - static_cast<float>(inRow - 1) / 2) * size.x;
-    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * size.y;
-    cell.transform().SetLocalPosition({x, y, 0});
 }
 
 void GameOverUI::OnHomeButtonClick() {

@@ -6,13 +6,12 @@
 
 #include "game/foundation/profile/ItemCellData.h"
 #include "game/foundation/ui/BaseUI.h"
+#include "game/meta/AwardCellList.h"
 
 namespace eng {
 class GameObject;
 class Text;
-class Transform;
 }  // namespace eng
-class AwardItemCell;
 
 // The results of a run, won or lost: the outcome, the run's coins, kills, time and level, and
 // what the run brought home (the equipment and fragments picked up, the experience). Filling it
@@ -34,11 +33,8 @@ class GameOverUI : public BaseUI {
     eng::Text* gameLevelText = nullptr;  // optional
     eng::Text* killText = nullptr;
     eng::Text* timeText = nullptr;
-    // The template of an award cell (an AwardItemCell), copied under AwardItemCellRoot as needed.
-    std::string AwardItemCellTemplate;
-    eng::Transform* AwardItemCellRoot = nullptr;
-    // Made as needed and kept for the next results.
-    std::vector<AwardItemCell*> AwardItemCellList;
+    // The award cells, made as needed and kept for the next results.
+    AwardCellList cells{kCellsPerRow};
     // The run's coins as the screen found them, doubled by the video.
     int CurrentCoin = 0;
 
@@ -55,9 +51,6 @@ class GameOverUI : public BaseUI {
     void Awake() override;
 
   private:
-    void ShowAwards(const std::vector<ItemCellData>& awards);
-    // Cell index of count shown.
-    static void PlaceCell(eng::GameObject& cell, std::size_t index, std::size_t count);
     // Leaves the results for that screen; while the screen cannot be made the results stay.
     void OpenScreen(UIID id);
     void DoubleCoins();

@@ -17,6 +17,17 @@ void BasePlayerProjectile::Init(const ConfigProjectile* row, BaseSkill* owner) {
     character = owner ? dynamic_cast<Character*>(owner->Owner()) : nullptr;
 }
 
+void BasePlayerProjectile::FlyStraight(float delta, float& flown, eng::Vec2 direction) {
+    flown += delta;
+    if (flown > duration) {
+        Damage(DamageType::None);
+        return;
+    }
+    const eng::Vec3 p = transform().position();
+    const eng::Vec2 step = direction * ((config ? config->MoveSpeed : 0) * delta);
+    transform().SetPosition({p.x + step.x, p.y + step.y, 0});
+}
+
 void BasePlayerProjectile::AimFromBulletRoot(BaseSkill* owner, eng::Vec2& v2Dir) {
     Character* hero = character.Get();
     const eng::Vec3 r = hero ? hero->BulletTranRoot().position() : transform().position();

@@ -28,6 +28,10 @@ class BasePlayerProjectile : public BaseProjectile {
     // still, toward the target the volley skill gives it; the weapon turns that way and the shot
     // is placed at the root, turned along its flight.
     void AimFromBulletRoot(BaseSkill* owner, eng::Vec2& v2Dir);
+    // One step of a straight flight along `direction` at the row's speed, `flown` counting its
+    // time; once the projectile's duration is over, the end of the flight counts as a hit there
+    // (Damage with no type) and the projectile does not move.
+    void FlyStraight(float delta, float& flown, eng::Vec2 direction);
     // What the skill adds to the row's attack factor; none for a plain projectile.
     virtual float AttackBonus() const { return 0; }
     // Whether a touch hurts now: while it flies, for a plain projectile.

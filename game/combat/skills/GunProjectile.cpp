@@ -22,17 +22,8 @@ void GunProjectile::Init(const ConfigProjectile* row, BaseSkill* owner) {
 }
 
 void GunProjectile::Tick(float delta) {
-    if (!isPlaying) return;
-    tempTime += delta;
-    if (tempTime > duration) {
-        // The end of the flight counts as a hit: it bursts there with GunBomb.
-        Damage(DamageType::None);
-        return;
-    }
-    const eng::Vec3 p = transform().position();
-    const float speed = config ? config->MoveSpeed : 0;
-    const eng::Vec2 step = v2Dir * (speed * delta);
-    transform().SetPosition({p.x + step.x, p.y + step.y, 0});
+    // The end of the flight counts as a hit: it bursts there with GunBomb.
+    if (isPlaying) FlyStraight(delta, tempTime, v2Dir);
 }
 
 void GunProjectile::Damage(DamageType /*type*/) {

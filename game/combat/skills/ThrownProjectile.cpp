@@ -31,15 +31,7 @@ void ThrownProjectile::Launch(const eng::Vec2* target) {
 }
 
 void ThrownProjectile::Tick(float delta) {
-    if (!isPlaying) return;
-    tempTime += delta;
-    if (tempTime > duration) {
-        Damage(DamageType::None);
-        return;
-    }
-    const eng::Vec3 p = transform().position();
-    const eng::Vec2 step = v2Dir * ((config ? config->MoveSpeed : 0) * delta);
-    transform().SetPosition({p.x + step.x, p.y + step.y, 0});
+    if (isPlaying) FlyStraight(delta, tempTime, v2Dir);
 }
 
 float ThrownProjectile::PlayBurst(float withoutModel) {

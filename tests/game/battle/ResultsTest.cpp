@@ -49,7 +49,7 @@ class ResultsScreen : public BattleScreens {
     // The award cells shown, each as its count text or "equipment".
     std::vector<std::string> Cells() const {
         std::vector<std::string> shown;
-        for (const AwardItemCell* cell : Results()->AwardItemCellList) {
+        for (const AwardItemCell* cell : Results()->cells.AwardItemCellList) {
             if (!cell->gameObject().activeSelf()) continue;
             shown.push_back(cell->equipCell->gameObject().activeSelf() ? "equipment"
                                                                        : cell->itemCell->NumText->text());
