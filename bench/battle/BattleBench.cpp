@@ -1,10 +1,11 @@
 // The battle's fixed step on the shipped main scene, templates and pools: 1,000 monsters chasing
 // the steered character and 500 pickups on the ground; the same with 1,000 sword waves in flight,
 // fired along the walk as the sword fires them while the player steers, once among the monsters
-// and once far off in empty ground (what the waves cost by themselves); the full load: 1,000
-// player projectiles of mixed skills (sword waves and missiles in a stream, beside the character's
-// learned aura, missiles, fire bombs and flying disks) with a fire area burning on the character's
-// way, and the same without the damage tips (what the fight itself costs); and the same objects
+// (also without the damage tips) and once far off in empty ground (what the waves cost by
+// themselves); the full load: 1,000 player projectiles of mixed skills (sword waves and missiles
+// in a stream, beside the character's learned aura, missiles, fire bombs and flying disks) with a
+// fire area burning on the character's way, and the same without the damage tips (what the fight
+// itself costs); and the same objects
 // standing idle (the battle not playing). Each load runs a warm-up, then times every frame of one
 // fixed step and ends with one summary line: "battle step <load>: median <x> ms, p99 <y> ms".
 #include <algorithm>
@@ -248,6 +249,7 @@ std::vector<double> Run(const Load& load) {
     std::vector<double> times;
     // A playing load that leaves Play (a level-up's choice) times a battle standing still.
     int notPlaying = 0;
+    std::size_t mostTips = 0;
     times.reserve(kTimed);
     for (int i = 0; i < kWarmUp + kTimed; ++i) {
         const float angle = static_cast<float>(i) * eng::Time::kFixedDeltaTime;
@@ -256,6 +258,8 @@ std::vector<double> Run(const Load& load) {
         app.StepFrames(1, eng::Time::kFixedDeltaTime);
         const auto end = std::chrono::steady_clock::now();
         if (i >= kWarmUp && GameManager::gameState != GameState::Play) ++notPlaying;
+        if (const TipsManager* tips = TipsManager::Instance())
+            mostTips = std::max(mostTips, tips->TipsList().size());
         if (i >= kWarmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     long long damage = 0;
@@ -265,10 +269,10 @@ std::vector<double> Run(const Load& load) {
     std::printf(
         "%s: %zu monsters and %zu pickups left of %d and %d, %zu projectiles out, %lld damage dealt, %d "
         "timed "
-        "frames not playing\n",
+        "frames not playing, at most %zu damage tips at once\n",
         load.name, MonsterManager::Instance()->MonsterList.size(),
         ItemManager::Instance()->DropItemList.size(), kMonsters, kPickups,
-        ProjectileManager::Instance()->ProjectilesList().size(), damage, notPlaying);
+        ProjectileManager::Instance()->ProjectilesList().size(), damage, notPlaying, mostTips);
     return times;
 }
 
@@ -292,6 +296,7 @@ int main(int argc, char** argv) {
         {"1000 monsters chasing, 500 pickups", true, false, {}},
         {"1000 monsters chasing, 500 pickups, 1000 sword waves", true, true, {}},
         {"1000 monsters chasing, 500 pickups, 1000 sword waves in empty ground", true, true, {60, 0}},
+        {"1000 monsters chasing, 500 pickups, 1000 sword waves, no damage tips", true, true, {}, false, true},
         {"1000 monsters, 500 pickups, idle", false, false, {}},
         {"1000 monsters chasing, 500 pickups, 1000 projectiles of mixed skills, aura and fire area",
          true,
@@ -305,7 +310,7 @@ int main(int argc, char** argv) {
          {},
          true,
          true}};
-    constexpr int kLoads = 6;
+    constexpr int kLoads = 7;
     double medians[kLoads] = {};
     std::string summary;
     for (int i = 0; i < kLoads; ++i) {
@@ -317,7 +322,7 @@ int main(int argc, char** argv) {
                       medians[i], Percentile(times, 0.99));
         summary += line;
     }
-    std::printf("chasing / idle (median) = %.2f\n", medians[3] > 0 ? medians[0] / medians[3] : 0.0);
+    std::printf("chasing / idle (median) = %.2f\n", medians[4] > 0 ? medians[0] / medians[4] : 0.0);
     std::fputs(summary.c_str(), stdout);
     std::filesystem::remove_all(data);
     return 0;
