@@ -26,6 +26,7 @@
 #include "engine/resources/Template.h"
 #include "engine/system/Files.h"
 #include "engine/system/Random.h"
+#include "engine/ui/LabelBatch.h"
 #include "engine/testing/TestApp.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
@@ -212,6 +213,15 @@ void PlacePickups() {
     }
 }
 
+// The damage numbers floating, ordinary and critical.
+std::size_t DamageTips(const TipsManager& tips) {
+    std::size_t count = 0;
+    for (TipType type : {TipType::Narmal, TipType::CriticalHit}) {
+        if (const eng::LabelBatch* labels = tips.Labels(type)) count += labels->labels().size();
+    }
+    return count;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
@@ -258,8 +268,7 @@ std::vector<double> Run(const Load& load) {
         app.StepFrames(1, eng::Time::kFixedDeltaTime);
         const auto end = std::chrono::steady_clock::now();
         if (i >= kWarmUp && GameManager::gameState != GameState::Play) ++notPlaying;
-        if (const TipsManager* tips = TipsManager::Instance())
-            mostTips = std::max(mostTips, tips->TipsList().size());
+        if (const TipsManager* tips = TipsManager::Instance()) mostTips = std::max(mostTips, DamageTips(*tips));
         if (i >= kWarmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     long long damage = 0;

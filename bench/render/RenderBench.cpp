@@ -223,7 +223,7 @@ void BM_DrawCachedText(benchmark::State& state) {
     constexpr int kLabels = 50;
     for (int i = 0; i < kLabels; ++i) {
         eng::TextDraw text;
-        text.font = font;
+        text.font = font.get();
         text.fontSize = 28;
         text.text = "Coins " + std::to_string(1000 + i) + " 金币";
         text.color = eng::Color::White();

@@ -25,6 +25,16 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
 }
 
+// The layout rectangle on screen.
+Rect TextBounds(const TextDraw& draw) {
+    const Rect& r = draw.rect;
+    const DrawVertex corners[4] = {{draw.toScreen.Apply({r.xMin(), r.yMin()}), {}},
+                                   {draw.toScreen.Apply({r.xMax(), r.yMin()}), {}},
+                                   {draw.toScreen.Apply({r.xMax(), r.yMax()}), {}},
+                                   {draw.toScreen.Apply({r.xMin(), r.yMax()}), {}}};
+    return BoundsOf(corners, 4);
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin());
     float y0 = std::max(a.yMin(), b.yMin());
@@ -143,16 +153,21 @@ void DrawList::FillRect(const Rect& rect, const Affine2D& toScreen, Color color)
 
 void DrawList::DrawText(const TextDraw& draw) {
     if (!draw.font || draw.text.empty()) return;
+    AddText(draw, TextBounds(draw));
+}
+
+void DrawList::DrawTextWithin(const TextDraw& draw, const Rect& screenArea) {
+    if (!draw.font || draw.text.empty()) return;
+    const Rect bounds = TextBounds(draw);
+    if (Overlaps(bounds, screenArea)) AddText(draw, bounds);
+}
+
+void DrawList::AddText(const TextDraw& draw, const Rect& bounds) {
     DrawCommand& c = Begin(DrawKind::Text);
     c.color = draw.color;
     c.textIndex = static_cast<int>(texts_.size());
     texts_.push_back(draw);
-    const Rect& r = draw.rect;
-    const DrawVertex corners[4] = {{draw.toScreen.Apply({r.xMin(), r.yMin()}), {}},
-                                   {draw.toScreen.Apply({r.xMax(), r.yMin()}), {}},
-                                   {draw.toScreen.Apply({r.xMax(), r.yMax()}), {}},
-                                   {draw.toScreen.Apply({r.xMin(), r.yMax()}), {}}};
-    c.bounds = BoundsOf(corners, 4);
+    c.bounds = bounds;
 }
 
 std::vector<const DrawCommand*> DrawList::At(Vec2 screenPoint) const {

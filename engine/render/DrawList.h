@@ -20,7 +20,7 @@ class Font;
 // ScreenHeight(), 720 x 1280 on a phone-shaped window), origin at the lower-left corner, y up.
 // Texture coordinates are 0..1 over the sprite's image, (0, 0) at its lower-left corner.
 //
-// Commands borrow their sprites and their sources, so that no reference count is touched per
+// Commands borrow their sprites, fonts and sources, so that no reference count is touched per
 // command. That holds because the renderer builds and presents a frame at the very end of it, after
 // the deferred destroys: an eng::Destroy called meanwhile waits for the next frame, and a pass must
 // not let go of a sprite while it draws.
@@ -57,7 +57,7 @@ struct SpriteDraw {
 // A block of text laid out in `rect` (local units, font size in the same units) and mapped to the
 // screen through `toScreen`; glyphs are rasterised at the size they have on screen.
 struct TextDraw {
-    std::shared_ptr<const Font> font;
+    const Font* font = nullptr;  // borrowed, as sprites are
     float fontSize = 14;
     std::string text;  // UTF-8; '\n' starts a new line
     Color color = Color::Black();
@@ -113,6 +113,8 @@ class DrawList {
     void FillRect(const Rect& rect, const Affine2D& toScreen, Color color);
     void FillRect(const Rect& screenRect, Color color) { FillRect(screenRect, Affine2D{}, color); }
     void DrawText(const TextDraw& draw);
+    // The same, but only where the layout rectangle on screen meets `screenArea` (culling).
+    void DrawTextWithin(const TextDraw& draw, const Rect& screenArea);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
@@ -127,6 +129,7 @@ class DrawList {
   private:
     DrawCommand& Begin(DrawKind kind);
     void AddQuad(DrawCommand& command, const Rect& rect, const Affine2D& toScreen, const Rect& uv);
+    void AddText(const TextDraw& draw, const Rect& bounds);
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;

@@ -22,7 +22,7 @@ void Text::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) cons
     const RectTransform* rt = rectTransform();
     if (!rt || !font_ || text_.empty()) return;
     TextDraw draw;
-    draw.font = font_;
+    draw.font = font_.get();
     draw.fontSize = fontSize_;
     draw.text = text_;
     draw.color = DrawColor(groupAlpha);

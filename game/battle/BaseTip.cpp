@@ -21,6 +21,10 @@ void BaseTip::Show(std::string_view args) {
     Args = args;
     tempTime = 0;
     isShow = true;
+    PlaySound(audioType);
+}
+
+void BaseTip::PlaySound(AudioType audioType) {
     if (audioType == AudioType::None) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudio(audioType, 1, false, 1);
 }

@@ -17,6 +17,8 @@ class BaseTip : public eng::Behaviour {
     // args is the text to show; empty leaves the template's text.
     virtual void Show(std::string_view args);
     virtual void Return();
+    // A tip's sound, when it has one (volume 1, once, pitch 1).
+    static void PlaySound(AudioType audioType);
 
     void ReadFields(const eng::Fields& fields) override;
     void Update(float dt) override;

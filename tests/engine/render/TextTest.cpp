@@ -138,7 +138,7 @@ std::vector<bool> Ink(SDL_Surface* surface, const eng::Rect& box) {
 TEST_F(TextTest, ChineseTextRendersRealGlyphs) {
     auto draw = [this](const char* text, eng::Rect rect) {
         eng::TextDraw t;
-        t.font = font;
+        t.font = font.get();
         t.fontSize = 40;
         t.text = text;
         t.color = eng::Color::White();

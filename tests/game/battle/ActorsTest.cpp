@@ -10,7 +10,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/PoolManager.h"
 #include "game/battle/BaseItem.h"
-#include "game/battle/BaseTip.h"
 #include "game/battle/Character.h"
 #include "game/battle/CharacterBoxCollider.h"
 #include "game/battle/GameManager.h"
@@ -18,7 +17,6 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
-#include "game/battle/TipsManager.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
 #include "game/foundation/config/ConfigGameLevel.h"
@@ -109,9 +107,7 @@ TEST_F(Actors, DamageFlashesStunsAndKillsOnce) {
     EXPECT_EQ(monster->Life(), 15);
     EXPECT_EQ(skeleton->AnimationName(), "hurt_l");
     EXPECT_TRUE(monster->IsHitTime());
-    ASSERT_FALSE(TipsManager::Instance()->TipsList().empty());
-    EXPECT_EQ(TipsManager::Instance()->TipsList().back()->tipType, TipType::Narmal);
-    EXPECT_EQ(TipsManager::Instance()->TipsList().back()->Args, "5");
+    EXPECT_EQ(LastLabel(TipType::Narmal), "5");
 
     const Vec2 before = monster->transform().position().xy();
     Steps(10);
@@ -206,7 +202,7 @@ TEST_F(Actors, RegenerationHealsEveryPeriodAndMovingRegenerationNeedsUnbrokenSte
     EXPECT_EQ(profile.CurrentLife(), 50);
     app.StepSeconds(0.2f);
     EXPECT_EQ(profile.CurrentLife(), 60);
-    EXPECT_EQ(TipsManager::Instance()->TipsList().back()->tipType, TipType::Life);
+    EXPECT_EQ(LastLabel(TipType::Life), "10");
 
     book.RemoveSkillData(SkillType::RecoveryLifeRate);
     book.AddSkillData(40111, SkillType::EquipMoveRecoveryLifeRate, 1, "0.05", true);

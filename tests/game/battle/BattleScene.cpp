@@ -18,6 +18,7 @@
 #include "engine/resources/Template.h"
 #include "engine/system/Files.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/LabelBatch.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameManager.h"
@@ -25,6 +26,7 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterManager.h"
 #include "game/battle/PlayerManager.h"
+#include "game/battle/TipsManager.h"
 #include "game/battle/screens/GameOverUI.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigCharacter.h"
@@ -74,6 +76,12 @@ BattleScene::~BattleScene() {
     ConfigCharacter::Init();
     GameManager::gameState = GameState::Idle;
     std::filesystem::remove_all(dataDir);
+}
+
+std::string BattleScene::LastLabel(TipType type) {
+    const TipsManager* tips = TipsManager::Instance();
+    const eng::LabelBatch* labels = tips ? tips->Labels(type) : nullptr;
+    return labels && !labels->labels().empty() ? labels->labels().back().text : "";
 }
 
 void BattleScene::WithoutSwordWaves() {

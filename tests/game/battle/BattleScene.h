@@ -10,6 +10,7 @@
 #include "game/foundation/config/ConfigTable.h"
 
 #include "engine/core/Math.h"
+#include "game/battle/TipType.h"
 #include "game/foundation/profile/ItemType.h"
 
 class BaseItem;
@@ -49,6 +50,8 @@ class BattleScene : public ::testing::Test {
     Monster* Spawn(eng::Vec2 at, int row = 1, int wave = 1, const char* path = "Prefabs/Monster/Slime01");
     // A pickup of that type on the ground, in the drop manager's list.
     BaseItem* Drop(eng::Vec2 at, ItemType type = ItemType::SkillEnergyItem);
+    // The text of the newest tip of that kind drawn as a label; "" when none shows.
+    static std::string LastLabel(TipType type);
     // The joystick held in that direction.
     void Steer(eng::Vec2 v);
     // The character's weapon skill plays but fires nothing, for tests of the battle without it.

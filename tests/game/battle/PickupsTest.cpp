@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/TestApp.h"
-#include "game/battle/BaseTip.h"
 #include "game/battle/Box1Item.h"
 #include "game/battle/Character.h"
 #include "game/battle/EquipPickups.h"
@@ -21,7 +20,6 @@
 #include "game/battle/ItemManager.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/RoulettePickups.h"
-#include "game/battle/TipsManager.h"
 #include "game/combat/SkillManager.h"
 #include "game/foundation/config/ConfigItem.h"
 #include "game/foundation/config/ConfigItemRes.h"
@@ -50,10 +48,6 @@ class Pickups : public PickupScene {
         for (const ItemCellData& cell : GameLevelManager::Instance().PickUpItemData)
             cells.emplace_back(cell.Id, cell.Num);
         return cells;
-    }
-    static const BaseTip* LastTip() {
-        const auto& tips = TipsManager::Instance()->TipsList();
-        return tips.empty() ? nullptr : tips.back();
     }
     static int Argument(const UIManager::OpenDialogData& dialog) {
         const int* number = std::any_cast<int>(&dialog.Arg);
@@ -102,9 +96,7 @@ TEST_F(Pickups, EachKindTakesItsEffectOnceAndGoesBackToThePool) {
          [] {},
          [&](const BaseItem&) {
              EXPECT_EQ(profile.CurrentCoin(), 6);
-             ASSERT_NE(LastTip(), nullptr);
-             EXPECT_EQ(LastTip()->tipType, TipType::Coin);
-             EXPECT_EQ(LastTip()->Args, "6");
+             EXPECT_EQ(LastLabel(TipType::Coin), "6");
          }},
         {"meat of 10 with a meat bonus of 2.9 and the meat skill at 0.5",
          &tenMeat,
@@ -117,9 +109,7 @@ TEST_F(Pickups, EachKindTakesItsEffectOnceAndGoesBackToThePool) {
          },
          [&](const BaseItem&) {
              EXPECT_EQ(profile.CurrentLife(), lifeBefore + 18) << "trunc(1.5 * (10 + trunc(2.9)))";
-             ASSERT_NE(LastTip(), nullptr);
-             EXPECT_EQ(LastTip()->tipType, TipType::Life);
-             EXPECT_EQ(LastTip()->Args, "18");
+             EXPECT_EQ(LastLabel(TipType::Life), "18");
              SkillManager::Instance().RemoveSkillData(SkillType::EquipLifeItemRate);
              profile.playerUpgradeAttrData.clear();
          }},

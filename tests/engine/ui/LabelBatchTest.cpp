@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/LabelBatch.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace eng {
+namespace {
+
+using uitest::UiFixture;
+
+// A batch on the canvas styled from a text of the build's font, with a 100 x 40 box centred on
+// each label's point.
+class LabelBatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Resources::SetRoot(NS_BUILD_ASSETS);
+        std::shared_ptr<Font> font = Resources::Load<Font>("Fonts/DejaVuSans");
+        ASSERT_NE(font, nullptr) << "run the ns_fonts target";
+        GameObject* styled = ui.AddRect("Style", {0, 0}, {100, 40}, nullptr, false);
+        style = styled->AddComponent<Text>();
+        style->SetFont(font);
+        style->SetFontSize(28);
+        style->SetColor({1, 0.5f, 0, 1});
+        style->SetAlignment(TextAnchor::MiddleCenter);
+        styled->SetActive(false);
+        batch = ui.AddRect("Labels", {0, 0}, {0, 0}, nullptr, false)->AddComponent<LabelBatch>();
+        batch->CopyStyle(*style, {-50, -20, 100, 40});
+        batch->SetLifetime(0.5f);
+    }
+
+    std::vector<std::string> Drawn() {
+        DrawList list;
+        UiRenderer::DrawCanvas(*ui.canvas, list);
+        std::vector<std::string> texts;
+        for (const DrawCommand& command : list.commands()) {
+            if (command.kind == DrawKind::Text) texts.push_back(list.texts()[command.textIndex].text);
+        }
+        return texts;
+    }
+
+    UiFixture ui;
+    Text* style = nullptr;
+    LabelBatch* batch = nullptr;
+};
+
+TEST_F(LabelBatchTest, EachLabelIsDrawnInItsBoxInTheTextsStyle) {
+    batch->Add({100, 200}, "12");
+    DrawList list;
+    UiRenderer::DrawCanvas(*ui.canvas, list);
+    ASSERT_EQ(list.commands().size(), 1u);
+    const DrawCommand& command = list.commands()[0];
+    EXPECT_EQ(command.bounds, (Rect{410, 820, 100, 40})) << "the box about (100, 200) from the centre";
+    const TextDraw& text = list.texts()[command.textIndex];
+    EXPECT_EQ(text.text, "12");
+    EXPECT_EQ(text.font, style->font().get());
+    EXPECT_EQ(text.fontSize, 28);
+    EXPECT_EQ(text.color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(text.alignment, TextAnchor::MiddleCenter);
+}
+
+TEST_F(LabelBatchTest, LabelsLeaveOnceShownLongerThanTheLifetimeOldestFirst) {
+    batch->Add({0, 0}, "first");
+    ui.app.StepSeconds(0.3f);
+    batch->Add({0, 0}, "second");
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"first", "second"}));
+    ui.app.StepSeconds(0.25f);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"second"}));
+    ui.app.StepSeconds(0.2f);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"second"})) << "0.45 s shown: not over yet";
+    ui.app.StepSeconds(0.1f);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_TRUE(batch->labels().empty());
+}
+
+TEST_F(LabelBatchTest, LabelsOffTheScreenAreKeptButNotDrawn) {
+    struct Case {
+        const char* name;
+        Vec2 point;  // from the screen centre
+        bool drawn;
+    };
+    const Case cases[] = {{"inside", {0, 0}, true},
+                          {"half over the left edge", {-380, 0}, true},
+                          {"past the right edge", {420, 0}, false},
+                          {"below the bottom", {0, -670}, false}};
+    for (const Case& c : cases)
+        batch->Add(c.point, c.name);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        if (c.drawn) expected.push_back(c.name);
+    }
+    EXPECT_EQ(Drawn(), expected);
+    EXPECT_EQ(batch->labels().size(), 4u);
+}
+
+}  // namespace
+}  // namespace eng
