@@ -26,9 +26,23 @@ GameObject* OtherBodyObject(const Collider2D& collider) {
     return &body->gameObject();
 }
 
-const char* HookName(bool enter, bool trigger) {
-    if (trigger) return enter ? "OnTriggerEnter2D" : "OnTriggerExit2D";
-    return enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
+ContactHook HookFor(bool enter, bool trigger) {
+    if (trigger) return enter ? ContactHook::TriggerEnter : ContactHook::TriggerExit;
+    return enter ? ContactHook::CollisionEnter : ContactHook::CollisionExit;
+}
+
+const char* NameOf(ContactHook hook) {
+    switch (hook) {
+        case ContactHook::TriggerEnter:
+            return "OnTriggerEnter2D";
+        case ContactHook::TriggerExit:
+            return "OnTriggerExit2D";
+        case ContactHook::CollisionEnter:
+            return "OnCollisionEnter2D";
+        case ContactHook::CollisionExit:
+            break;
+    }
+    return "OnCollisionExit2D";
 }
 
 }  // namespace
@@ -172,14 +186,16 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     // The body's object hears about its child colliders too, as with any compound body.
     const Weak<GameObject> targets[2] = {&self->gameObject(),
                                          toFirst ? event.firstBodyObject : event.secondBodyObject};
-    const char* hook = HookName(enter, event.trigger);
+    ContactHook hook = HookFor(enter, event.trigger);
     for (const Weak<GameObject>& target : targets) {
         for (std::size_t i = 0;; ++i) {
             GameObject* object = target.Get();
             if (!object || i >= object->components().size()) break;
-            if (!selfRef.Get() || !otherRef.Get()) return;
             Component& component = *object->components()[i];
-            Guarded(hook, component.name(), [&] {
+            // The hook Component leaves empty does nothing: only the classes that override it hear.
+            if (!component.Overrides(hook)) continue;
+            if (!selfRef.Get() || !otherRef.Get()) return;
+            Guarded(NameOf(hook), component.name(), [&] {
                 if (event.trigger) {
                     if (enter) {
                         component.OnTriggerEnter2D(*other);

@@ -65,8 +65,8 @@ class ContactDispatcher final : public b2ContactListener {
     void End(Collider2D* a, Collider2D* b);
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
-    // Calls every component of the collider's object, and of its body's object when that is
-    // another one, while both colliders live.
+    // Calls the components that override the hook (the rest would do nothing), of the collider's
+    // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);
 
     PairMap<Pair> pairs_;

@@ -31,17 +31,18 @@ struct PairLink {
 };
 
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that
-// frame is, as Box2D would hold a fixture.
-struct ShapeProxy {
+// frame is, as Box2D would hold a fixture. What the check of every trigger pair reads each step
+// comes first, in one cache line; the shape is read only for boxes that come close.
+struct alignas(64) ShapeProxy {
     Collider2D* collider = nullptr;     // null while the slot is free
     const Rigidbody2D* body = nullptr;  // colliders of one body never meet each other
     ProxyKind kind;
     bool circle = false;
+    b2AABB aabb;    // the shape's own box, where it was last placed
+    b2AABB fatBox;  // its leaf's fattened box, kept here so a pair's check reads no tree node
+    b2Transform transform;
     b2PolygonShape polygon;
     b2CircleShape circleShape;
-    b2Transform transform;
-    b2AABB aabb;                  // the shape's own box, where it was last placed
-    b2AABB fatBox;                // its leaf's fattened box, kept here so a pair's check reads no tree node
     int tree = -1;                // the tree of its kind
     int node = -1;                // its leaf in that tree
     bool moved = false;           // waiting for the search of new pairs

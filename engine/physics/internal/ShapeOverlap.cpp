@@ -19,29 +19,44 @@ constexpr float kTouchLimit = 10.0f * b2_epsilon;
 constexpr float kFixedBand = 1e-3f;
 constexpr float kBandPerMetre = 2e-5f;
 
-// A shape in world space: its core outline (a point for a circle) and the skin around it.
+// A shape in the frame it is measured in: its core outline (a point for a circle) and the skin
+// around it. A polygon in its own frame is read where it is, without a copy.
 struct PlacedShape {
     int count = 0;  // 1 for a circle
-    b2Vec2 vertices[b2_maxPolygonVertices];
-    b2Vec2 normals[b2_maxPolygonVertices];
+    const b2Vec2* vertices = nullptr;
+    const b2Vec2* normals = nullptr;
     float radius = 0;
+    b2Vec2 placedVertices[b2_maxPolygonVertices];
+    b2Vec2 placedNormals[b2_maxPolygonVertices];
+
+    PlacedShape() = default;
+    PlacedShape(const PlacedShape&) = delete;  // the pointers may point into itself
+    PlacedShape& operator=(const PlacedShape&) = delete;
 };
 
-PlacedShape Place(const b2Shape& shape, const b2Transform& transform) {
-    PlacedShape placed;
+// `relative` places the shape in the frame; null when the frame is the shape's own.
+void Place(const b2Shape& shape, const b2Transform* relative, PlacedShape& placed) {
     placed.radius = shape.m_radius;
     if (shape.GetType() == b2Shape::e_circle) {
+        b2Vec2 center = static_cast<const b2CircleShape&>(shape).m_p;
         placed.count = 1;
-        placed.vertices[0] = b2Mul(transform, static_cast<const b2CircleShape&>(shape).m_p);
-        return placed;
+        placed.placedVertices[0] = relative ? b2Mul(*relative, center) : center;
+        placed.vertices = placed.placedVertices;
+        return;
     }
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
     placed.count = polygon.m_count;
-    for (int i = 0; i < polygon.m_count; ++i) {
-        placed.vertices[i] = b2Mul(transform, polygon.m_vertices[i]);
-        placed.normals[i] = b2Mul(transform.q, polygon.m_normals[i]);
+    if (!relative) {
+        placed.vertices = polygon.m_vertices;
+        placed.normals = polygon.m_normals;
+        return;
     }
-    return placed;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        placed.placedVertices[i] = b2Mul(*relative, polygon.m_vertices[i]);
+        placed.placedNormals[i] = b2Mul(relative->q, polygon.m_normals[i]);
+    }
+    placed.vertices = placed.placedVertices;
+    placed.normals = placed.placedNormals;
 }
 
 // How far the points lie outside the polygon's faces at most: a lower bound of their distance to
@@ -103,17 +118,61 @@ float CoreDistance(const PlacedShape& a, const PlacedShape& b, float enough) {
     return std::min(DistanceToEdges(a, b), DistanceToEdges(b, a));
 }
 
-float Reach(const PlacedShape& shape) {
-    return std::max(std::fabs(shape.vertices[0].x), std::fabs(shape.vertices[0].y));
+float Reach(const b2Transform& transform) {
+    return std::max(std::fabs(transform.p.x), std::fabs(transform.p.y));
+}
+
+float Reach(const b2AABB& box) {
+    return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.upperBound.x)),
+                    std::max(std::fabs(box.lowerBound.y), std::fabs(box.upperBound.y)));
+}
+
+float Band(float reach) {
+    return kFixedBand + kBandPerMetre * reach;
+}
+
+bool BoxesApart(const b2AABB& a, const b2AABB& b, float band) {
+    return a.lowerBound.x - band > b.upperBound.x || b.lowerBound.x - band > a.upperBound.x ||
+           a.lowerBound.y - band > b.upperBound.y || b.lowerBound.y - band > a.upperBound.y;
+}
+
+// A circle's box is its centre give or take its radius, so both come back from it (to within
+// float noise, which the band covers).
+BoxVerdict CircleAgainstBox(const b2AABB& circle, const b2AABB& box, float band) {
+    b2Vec2 center = circle.GetCenter();
+    float radius = 0.5f * (circle.upperBound.x - circle.lowerBound.x);
+    b2Vec2 nearest = b2Clamp(center, box.lowerBound, box.upperBound);
+    float reach = radius + band;
+    if (b2DistanceSquared(center, nearest) > reach * reach) return BoxVerdict::Apart;
+    b2Vec2 farthest(std::max(center.x - box.lowerBound.x, box.upperBound.x - center.x),
+                    std::max(center.y - box.lowerBound.y, box.upperBound.y - center.y));
+    // The shape lies somewhere in its box: all of the box inside the circle holds it in touch.
+    float inner = radius - band;
+    if (inner > 0 && farthest.LengthSquared() < inner * inner) return BoxVerdict::Touching;
+    return BoxVerdict::Unknown;
 }
 
 }  // namespace
 
+BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB) {
+    float band = Band(std::max(Reach(a), Reach(b)));
+    if (BoxesApart(a, b, band)) return BoxVerdict::Apart;
+    BoxVerdict verdict = circleA ? CircleAgainstBox(a, b, band) : BoxVerdict::Unknown;
+    if (verdict == BoxVerdict::Unknown && circleB) verdict = CircleAgainstBox(b, a, band);
+    return verdict;
+}
+
 bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
                    const b2Transform& transformB) {
-    PlacedShape placedA = Place(a, transformA);
-    PlacedShape placedB = Place(b, transformB);
-    float band = kFixedBand + kBandPerMetre * std::max(Reach(placedA), Reach(placedB));
+    // Measured in A's frame, or in B's when only B is a polygon: that polygon's outline is read
+    // as it is, and only the other shape is placed.
+    bool inA = a.GetType() != b2Shape::e_circle || b.GetType() == b2Shape::e_circle;
+    b2Transform relative = inA ? b2MulT(transformA, transformB) : b2MulT(transformB, transformA);
+    PlacedShape placedA, placedB;
+    Place(a, inA ? nullptr : &relative, placedA);
+    Place(b, inA ? &relative : nullptr, placedB);
+    // The shapes lie near their bodies, so the bodies' places tell how coarse the floats are.
+    float band = Band(std::max(Reach(transformA), Reach(transformB)));
     float skins = placedA.radius + placedB.radius;
     float gap = CoreDistance(placedA, placedB, skins + kTouchLimit + band) - skins;
     if (gap < kTouchLimit - band) return true;

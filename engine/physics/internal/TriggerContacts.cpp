@@ -8,21 +8,6 @@
 
 namespace eng {
 
-namespace {
-
-// Shapes whose own boxes lie further apart than this (in Box2D's metres) cannot touch. It is
-// far above float noise, so the cheap test never overrules Box2D's shape test, which counts
-// shapes within a hair of each other as touching; it only spares that test the pairs that the
-// fattened boxes bring together but are plainly apart.
-constexpr float kBoxMargin = 0.001f;
-
-bool BoxesMayTouch(const b2AABB& a, const b2AABB& b) {
-    return a.lowerBound.x - kBoxMargin <= b.upperBound.x && b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
-           a.lowerBound.y - kBoxMargin <= b.upperBound.y && b.lowerBound.y - kBoxMargin <= a.upperBound.y;
-}
-
-}  // namespace
-
 std::vector<PairLink>& TriggerContacts::PairsOf(int proxy) {
     return broadPhase_[proxy].pairs;
 }
@@ -47,8 +32,12 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
             Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
             continue;
         }
-        bool touching =
-            BoxesMayTouch(a.aabb, b.aabb) && ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform);
+        // Most pairs are settled by the boxes in the proxies' first cache line; only the rest
+        // read their shapes.
+        BoxVerdict verdict = JudgeByBoxes(a.aabb, a.circle, b.aabb, b.circle);
+        bool touching = verdict == BoxVerdict::Unknown
+                            ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform)
+                            : verdict == BoxVerdict::Touching;
         if (touching != pair.touching) {
             pair.touching = touching;
             if (touching) {

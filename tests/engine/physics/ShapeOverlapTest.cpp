@@ -35,13 +35,29 @@ struct Shapes {
     }
 };
 
-// Our answer and Box2D's, for one pair.
-std::pair<bool, bool> Answers(const Placed& a, const Placed& b) {
+struct Answers {
+    bool ours;
+    bool box2d;
+    eng::BoxVerdict byBoxes;
+};
+
+// Our answers and Box2D's, for one pair.
+Answers Judge(const Placed& a, const Placed& b) {
     Shapes sa, sb;
     const b2Shape& shapeA = sa.Get(a);
     const b2Shape& shapeB = sb.Get(b);
+    b2AABB boxA, boxB;
+    shapeA.ComputeAABB(&boxA, sa.transform, 0);
+    shapeB.ComputeAABB(&boxB, sb.transform, 0);
     return {eng::ShapesOverlap(shapeA, sa.transform, shapeB, sb.transform),
-            b2TestOverlap(&shapeA, 0, &shapeB, 0, sa.transform, sb.transform)};
+            b2TestOverlap(&shapeA, 0, &shapeB, 0, sa.transform, sb.transform),
+            eng::JudgeByBoxes(boxA, a.circle, boxB, b.circle)};
+}
+
+// The boxes may leave a pair open, but where they judge it they agree with Box2D.
+bool BoxesAgree(const Answers& answers) {
+    return answers.byBoxes == eng::BoxVerdict::Unknown ||
+           (answers.byBoxes == eng::BoxVerdict::Touching) == answers.box2d;
 }
 
 Placed Circle(float radius, float x, float y) {
@@ -90,10 +106,14 @@ TEST(ShapeOverlap, AgreesWithBox2DOnPlainAndBorderlineCases) {
         {"far from the origin, apart", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.6f, -3000), false},
     };
     for (const Case& c : cases) {
-        auto [ours, box2d] = Answers(c.a, c.b);
-        EXPECT_EQ(box2d, c.overlap) << c.label << " (Box2D)";
-        EXPECT_EQ(ours, c.overlap) << c.label;
+        Answers answers = Judge(c.a, c.b);
+        EXPECT_EQ(answers.box2d, c.overlap) << c.label << " (Box2D)";
+        EXPECT_EQ(answers.ours, c.overlap) << c.label;
+        EXPECT_TRUE(BoxesAgree(answers)) << c.label;
     }
+    // A crowd in a large circle is settled by the boxes alone, touching or apart.
+    EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 2, 3)).byBoxes, eng::BoxVerdict::Touching);
+    EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 4.5f, 4.5f)).byBoxes, eng::BoxVerdict::Apart);
 }
 
 // Pairs placed around the distance where they start to touch, every way round: circles, boxes
@@ -126,13 +146,15 @@ TEST(ShapeOverlap, AgreesWithBox2DAroundTheTouchingDistance) {
             float middle = 0.5f * (inside + outside);
             b.x = a.x + direction.x * middle;
             b.y = a.y + direction.y * middle;
-            (Answers(a, b).second ? inside : outside) = middle;
+            (Judge(a, b).box2d ? inside : outside) = middle;
         }
         float gap = gaps[trial % std::size(gaps)];
         b.x = a.x + direction.x * (outside + gap);
         b.y = a.y + direction.y * (outside + gap);
-        auto [ours, box2d] = Answers(a, b);
-        if (ours != box2d && mismatches++ == 0) first = "trial " + std::to_string(trial);
+        Answers answers = Judge(a, b);
+        if ((answers.ours != answers.box2d || !BoxesAgree(answers)) && mismatches++ == 0) {
+            first = "trial " + std::to_string(trial);
+        }
     }
     EXPECT_EQ(mismatches, 0) << "first at " << first;
 }
