@@ -32,17 +32,9 @@ ContactHook HookFor(bool enter, bool trigger) {
 }
 
 const char* NameOf(ContactHook hook) {
-    switch (hook) {
-        case ContactHook::TriggerEnter:
-            return "OnTriggerEnter2D";
-        case ContactHook::TriggerExit:
-            return "OnTriggerExit2D";
-        case ContactHook::CollisionEnter:
-            return "OnCollisionEnter2D";
-        case ContactHook::CollisionExit:
-            break;
-    }
-    return "OnCollisionExit2D";
+    constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerExit2D", "OnCollisionEnter2D",
+                                      "OnCollisionExit2D"};
+    return kNames[static_cast<std::size_t>(hook)];
 }
 
 }  // namespace
