@@ -52,6 +52,8 @@ class Component : public Object {
     // True while the hooks run: the object is active in the hierarchy and the component enabled.
     bool isActiveAndEnabled() const;
     virtual bool enabledSelf() const { return true; }
+    // Whether its class overrides the contact hook (a component not made by MakeComponent: yes).
+    bool Overrides(ContactHook hook) const { return (contactHooks_ & ContactHookOf(hook)) != 0; }
 
     // Components made by MakeComponent come from their class's store; any other `new` of one is
     // a plain heap block. Each block remembers which it is, so `delete` needs no type.
@@ -77,6 +79,7 @@ class Component : public Object {
     bool pendingStart_ = false;
     // Made without its class known (not through MakeComponent), it takes part in every pass.
     HookSet hooks_ = kAllHooks;
+    ContactHookSet contactHooks_ = kAllContactHooks;
     std::array<int, kFramePassCount> passIndex_{-1, -1, -1, -1};  // position in each pass's list
 };
 
@@ -87,6 +90,7 @@ std::unique_ptr<T> MakeComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     std::unique_ptr<T> component(new (ComponentStore::For<T>()) T(std::forward<A>(args)...));
     component->hooks_ = HooksOf<T>();
+    component->contactHooks_ = ContactHooksOf<T>();
     return component;
 }
 

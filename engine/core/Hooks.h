@@ -7,6 +7,8 @@
 namespace eng {
 
 class Component;
+class Collider2D;
+struct Collision2D;
 
 // The per-frame passes of the world. Each keeps its own list, holding only the components whose
 // class overrides the pass's hook: a collider or a sprite beside a behaviour costs no call a frame.
@@ -20,6 +22,15 @@ constexpr HookSet HookOf(FramePass pass) {
 }
 inline constexpr HookSet kStartHook = 1u << kFramePassCount;
 inline constexpr HookSet kAllHooks = (1u << (kFramePassCount + 1)) - 1;
+
+// The contact hooks, which the physics module calls only on the components whose class
+// overrides them: a sprite or a collider beside the one handler of an object costs no call.
+enum class ContactHook : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+using ContactHookSet = std::uint8_t;
+constexpr ContactHookSet ContactHookOf(ContactHook hook) {
+    return static_cast<ContactHookSet>(1u << static_cast<unsigned>(hook));
+}
+inline constexpr ContactHookSet kAllContactHooks = 0xF;
 
 namespace detail {
 
@@ -54,6 +65,23 @@ concept LeavesFocus = requires {
     { HookOfSignature<bool>::DeclaredIn(&T::OnApplicationFocus) } -> std::same_as<Component*>;
 };
 
+template <class T>
+concept LeavesTriggerEnter = requires {
+    { HookOfSignature<Collider2D&>::DeclaredIn(&T::OnTriggerEnter2D) } -> std::same_as<Component*>;
+};
+template <class T>
+concept LeavesTriggerExit = requires {
+    { HookOfSignature<Collider2D&>::DeclaredIn(&T::OnTriggerExit2D) } -> std::same_as<Component*>;
+};
+template <class T>
+concept LeavesCollisionEnter = requires {
+    { HookOfSignature<const Collision2D&>::DeclaredIn(&T::OnCollisionEnter2D) } -> std::same_as<Component*>;
+};
+template <class T>
+concept LeavesCollisionExit = requires {
+    { HookOfSignature<const Collision2D&>::DeclaredIn(&T::OnCollisionExit2D) } -> std::same_as<Component*>;
+};
+
 }  // namespace detail
 
 // Found at compile time, from the class itself and its bases.
@@ -65,6 +93,16 @@ constexpr HookSet HooksOf() {
     if (!detail::LeavesUpdate<T>) set |= HookOf(FramePass::Update);
     if (!detail::LeavesLateUpdate<T>) set |= HookOf(FramePass::LateUpdate);
     if (!detail::LeavesFocus<T>) set |= HookOf(FramePass::Focus);
+    return set;
+}
+
+template <class T>
+constexpr ContactHookSet ContactHooksOf() {
+    ContactHookSet set = 0;
+    if (!detail::LeavesTriggerEnter<T>) set |= ContactHookOf(ContactHook::TriggerEnter);
+    if (!detail::LeavesTriggerExit<T>) set |= ContactHookOf(ContactHook::TriggerExit);
+    if (!detail::LeavesCollisionEnter<T>) set |= ContactHookOf(ContactHook::CollisionEnter);
+    if (!detail::LeavesCollisionExit<T>) set |= ContactHookOf(ContactHook::CollisionExit);
     return set;
 }
 

@@ -19,7 +19,7 @@ const std::string& OwnerName(const Behaviour* owner) {
 
 // The queue's heap order: the earliest due first, calls due at the same time in the order made.
 constexpr auto kLater = [](const auto& a, const auto& b) {
-    return a->due != b->due ? a->due > b->due : a->seq > b->seq;
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
 };
 
 }  // namespace
@@ -31,36 +31,84 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::AddInvoke(Behaviour* owner, MethodKey key, double due, std::function<void()> call) {
-    auto entry = std::make_unique<InvokeEntry>(InvokeEntry{owner, key, due, nextSeq_++, std::move(call)});
-    listed_[owner].invokes.push_back(entry.get());
-    queue_.push_back(std::move(entry));
+    const Slot slot = NewInvokeSlot();
+    InvokeEntry& entry = invokes_[slot];
+    entry.owner = owner;
+    entry.key = key;
+    entry.call = std::move(call);
+    entry.seq = nextSeq_++;
+    entry.inBatch = false;
+    LinkInvoke(listed_[owner], slot);
+    queue_.push_back(QueuedCall{due, entry.seq, slot});
     std::push_heap(queue_.begin(), queue_.end(), kLater);
+}
+
+Scheduler::Slot Scheduler::NewInvokeSlot() {
+    if (freeInvokes_.empty()) {
+        invokes_.emplace_back();
+        return static_cast<Slot>(invokes_.size() - 1);
+    }
+    const Slot slot = freeInvokes_.back();
+    freeInvokes_.pop_back();
+    return slot;
+}
+
+void Scheduler::FreeInvokeSlot(Slot slot) {
+    InvokeEntry& entry = invokes_[slot];
+    entry.call = nullptr;
+    entry.seq = 0;  // what still names the slot in the queue or the batch is stale from now on
+    entry.owner = nullptr;
+    entry.listed = nullptr;
+    freeInvokes_.push_back(slot);
+}
+
+void Scheduler::LinkInvoke(Listed& listed, Slot slot) {
+    InvokeEntry& entry = invokes_[slot];
+    entry.listed = &listed;
+    entry.prev = kNoSlot;
+    entry.next = listed.invokes;
+    if (listed.invokes != kNoSlot) invokes_[listed.invokes].prev = slot;
+    listed.invokes = slot;
+}
+
+void Scheduler::UnlinkInvoke(Slot slot) {
+    InvokeEntry& entry = invokes_[slot];
+    if (entry.prev != kNoSlot) {
+        invokes_[entry.prev].next = entry.next;
+    } else {
+        entry.listed->invokes = entry.next;
+    }
+    if (entry.next != kNoSlot) invokes_[entry.next].prev = entry.prev;
 }
 
 void Scheduler::CancelInvokes(const Behaviour* owner, const MethodKey* key) {
     auto it = listed_.find(owner);
     if (it == listed_.end()) return;
-    std::erase_if(it->second.invokes, [&](InvokeEntry* e) {
-        if (key && !(e->key == *key)) return false;
-        Cancel(*e);
-        return true;
-    });
+    for (Slot slot = it->second.invokes; slot != kNoSlot;) {
+        const Slot next = invokes_[slot].next;  // read first: the cancel frees the entry
+        if (!key || invokes_[slot].key == *key) {
+            UnlinkInvoke(slot);
+            Cancel(slot);
+        }
+        slot = next;
+    }
     DropIfEmpty(it);
-    if (cancelledInQueue_ * 2 > queue_.size()) CompactQueue();
+    if (staleInQueue_ * 2 > queue_.size()) CompactQueue();
 }
 
-void Scheduler::Cancel(InvokeEntry& entry) {
-    entry.cancelled = true;
+void Scheduler::Cancel(Slot slot) {
     // One of the running batch is skipped when its turn comes; a queued one waits to be swept.
-    if (!entry.inBatch) ++cancelledInQueue_;
+    if (!invokes_[slot].inBatch) ++staleInQueue_;
+    FreeInvokeSlot(slot);
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const MethodKey* key) const {
     auto it = listed_.find(owner);
     if (it == listed_.end()) return false;
-    const auto& invokes = it->second.invokes;
-    if (!key) return !invokes.empty();
-    return std::any_of(invokes.begin(), invokes.end(), [&](const InvokeEntry* e) { return e->key == *key; });
+    for (Slot slot = it->second.invokes; slot != kNoSlot; slot = invokes_[slot].next) {
+        if (!key || invokes_[slot].key == *key) return true;
+    }
+    return false;
 }
 
 RoutineHandle Scheduler::StartRoutine(Behaviour* host, Routine routine, const Object* owner) {
@@ -108,18 +156,22 @@ void Scheduler::StopRoutines(const Behaviour* host) {
 }
 
 void Scheduler::Forget(const Behaviour* behaviour) {
-    if (runningCall_ && runningCall_->owner == behaviour) runningCall_->owner = nullptr;
+    if (runningOwner_ == behaviour) runningOwner_ = nullptr;
     auto it = listed_.find(behaviour);
     if (it == listed_.end()) return;
     Listed gone = std::move(it->second);
     listed_.erase(it);
-    for (InvokeEntry* e : gone.invokes)
-        Cancel(*e);
+    // The whole list goes, so its entries are not unlinked one by one.
+    for (Slot slot = gone.invokes; slot != kNoSlot;) {
+        const Slot next = invokes_[slot].next;
+        Cancel(slot);
+        slot = next;
+    }
     for (RoutineEntry* r : gone.routines) {
         r->host = nullptr;  // a segment running now must not name it when it fails
         End(*r);
     }
-    if (cancelledInQueue_ * 2 > queue_.size()) CompactQueue();
+    if (staleInQueue_ * 2 > queue_.size()) CompactQueue();
 }
 
 void Scheduler::End(RoutineEntry& entry) {
@@ -144,59 +196,64 @@ void Scheduler::Resume(RoutineEntry& entry, std::uint64_t frame) {
     if (entry.ended) {
         std::exchange(entry.handle, {}).destroy();  // stopped during the segment, already unlisted
     } else if (failed || entry.handle.done()) {
-        Unlist(&Listed::routines, entry.host, entry);
+        UnlistRoutine(entry);
         End(entry);
     }
 }
 
-template <class Entry>
-void Scheduler::Unlist(std::vector<Entry*> Listed::*list, const Behaviour* behaviour, const Entry& entry) {
-    auto it = listed_.find(behaviour);
+void Scheduler::UnlistRoutine(const RoutineEntry& entry) {
+    auto it = listed_.find(entry.host);
     ENG_ASSERT(it != listed_.end());
-    std::vector<Entry*>& entries = it->second.*list;
-    auto found = std::find(entries.begin(), entries.end(), &entry);
-    ENG_ASSERT(found != entries.end());
-    entries.erase(found);
+    std::vector<RoutineEntry*>& routines = it->second.routines;
+    auto found = std::find(routines.begin(), routines.end(), &entry);
+    ENG_ASSERT(found != routines.end());
+    routines.erase(found);
     DropIfEmpty(it);
 }
 
 void Scheduler::DropIfEmpty(ListedMap::iterator it) {
-    if (it->second.invokes.empty() && it->second.routines.empty()) listed_.erase(it);
+    if (it->second.Empty()) listed_.erase(it);
 }
 
 void Scheduler::CompactQueue() {
-    // Once cancelled calls are half the queue: the walk is paid for by the cancels.
-    std::erase_if(queue_, [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled; });
+    // Once stale slots are half the queue: the walk is paid for by the cancels.
+    std::erase_if(queue_, [this](const QueuedCall& queued) { return IsStale(queued); });
     std::make_heap(queue_.begin(), queue_.end(), kLater);
-    cancelledInQueue_ = 0;
+    staleInQueue_ = 0;
 }
 
 void Scheduler::TakeDueCalls(double now) {
-    while (!queue_.empty() && queue_.front()->due <= now) {
+    while (!queue_.empty() && queue_.front().due <= now) {
         std::pop_heap(queue_.begin(), queue_.end(), kLater);
-        std::unique_ptr<InvokeEntry> entry = std::move(queue_.back());
+        const QueuedCall queued = queue_.back();
         queue_.pop_back();
-        if (entry->cancelled) {
-            --cancelledInQueue_;
+        if (IsStale(queued)) {
+            --staleInQueue_;
             continue;
         }
         // Off the queue, yet still listed under its owner until its turn comes.
-        entry->inBatch = true;
-        batch_.push_back(std::move(entry));
+        invokes_[queued.slot].inBatch = true;
+        batch_.push_back(queued);
     }
 }
 
-void Scheduler::RunCall(InvokeEntry& entry) {
+void Scheduler::RunCall(Slot slot) {
+    InvokeEntry& entry = invokes_[slot];
     // No longer pending once it runs: a call that cancels or asks for its own method finds only
     // the calls still to come.
-    Unlist(&Listed::invokes, entry.owner, entry);
-    runningCall_ = &entry;
+    UnlinkInvoke(slot);
+    if (entry.listed->Empty()) listed_.erase(entry.owner);
+    // Taken out and the slot freed before the call: the calls it makes may reuse the slot or grow
+    // the entries under it.
+    std::function<void()> call = std::move(entry.call);
+    runningOwner_ = entry.owner;
+    FreeInvokeSlot(slot);
     try {
-        entry.call();
+        call();
     } catch (...) {
-        ReportException("delayed call", OwnerName(entry.owner), std::current_exception());
+        ReportException("delayed call", OwnerName(runningOwner_), std::current_exception());
     }
-    runningCall_ = nullptr;
+    runningOwner_ = nullptr;
 }
 
 void Scheduler::RunDue(double now, std::uint64_t frame) {
@@ -204,8 +261,9 @@ void Scheduler::RunDue(double now, std::uint64_t frame) {
     inRun_ = true;
     // Calls made during the batch wait for the next frame, even those due at once.
     TakeDueCalls(now);
-    for (const auto& entry : batch_) {
-        if (!entry->cancelled) RunCall(*entry);
+    for (const QueuedCall& queued : batch_) {
+        // A call cancelled by an earlier one of the batch has freed its slot, maybe for a new call.
+        if (!IsStale(queued)) RunCall(queued.slot);
     }
     batch_.clear();
 
@@ -217,7 +275,7 @@ void Scheduler::RunDue(double now, std::uint64_t frame) {
         if (r.ended) continue;
         if (r.hasOwner && r.owner.expired()) {
             // Its owner is gone: never resumed into it, and its frame is freed now, not when due.
-            Unlist(&Listed::routines, r.host, r);
+            UnlistRoutine(r);
             End(r);
             continue;
         }

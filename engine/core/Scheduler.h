@@ -41,14 +41,28 @@ class Scheduler {
     void RunDue(double now, std::uint64_t frame);
 
   private:
+    using Slot = std::uint32_t;
+    static constexpr Slot kNoSlot = ~Slot{0};
+    struct Listed;
+
+    // One pending delayed call, in a slot of invokes_ that is reused once the call has run or been
+    // cancelled.
     struct InvokeEntry {
-        const Behaviour* owner;  // null once the owner is destroyed while its call runs
+        const Behaviour* owner = nullptr;
         MethodKey key;
+        std::function<void()> call;
+        std::uint64_t seq = 0;     // 0 while the slot is free; a queue or batch slot of another seq is stale
+        Listed* listed = nullptr;  // the owner's list, while the call is pending
+        Slot prev = kNoSlot;       // neighbours among the owner's pending calls
+        Slot next = kNoSlot;
+        bool inBatch = false;
+    };
+    // A call's place in due order, kept apart from the entry so that the heap compares without
+    // leaving its own array.
+    struct QueuedCall {
         double due;
         std::uint64_t seq;
-        std::function<void()> call;
-        bool cancelled = false;
-        bool inBatch = false;
+        Slot slot;
     };
     struct RoutineEntry {
         const Behaviour* host = nullptr;  // null once the host is destroyed while the routine runs
@@ -60,35 +74,44 @@ class Scheduler {
         bool running = false;
         bool ended = false;
     };
-    // What one behaviour has scheduled; dropped when it has nothing left.
+    // What one behaviour has scheduled; dropped when it has nothing left. Its node never moves, so
+    // its pending calls point at it.
     struct Listed {
-        std::vector<InvokeEntry*> invokes;
+        Slot invokes = kNoSlot;  // first of a list linked through the entries, in no particular order
         std::vector<RoutineEntry*> routines;
+        bool Empty() const { return invokes == kNoSlot && routines.empty(); }
     };
     using ListedMap = std::unordered_map<const Behaviour*, Listed>;
 
+    Slot NewInvokeSlot();
+    void FreeInvokeSlot(Slot slot);
+    void LinkInvoke(Listed& listed, Slot slot);
+    void UnlinkInvoke(Slot slot);
+    bool IsStale(const QueuedCall& queued) const { return invokes_[queued.slot].seq != queued.seq; }
     void TakeDueCalls(double now);
-    void RunCall(InvokeEntry& entry);
-    void Cancel(InvokeEntry& entry);
-    template <class Entry>
-    void Unlist(std::vector<Entry*> Listed::*list, const Behaviour* behaviour, const Entry& entry);
+    void RunCall(Slot slot);
+    void Cancel(Slot slot);  // of a call already unlinked from its owner
+    void UnlistRoutine(const RoutineEntry& entry);
     void DropIfEmpty(ListedMap::iterator it);
     void CompactQueue();
     void Resume(RoutineEntry& entry, std::uint64_t frame);
     void End(RoutineEntry& entry);
     void SweepEnded();
 
-    // A heap by (due, seq), the earliest first; cancelled entries stay until they come up or
-    // until they are half of it.
-    std::vector<std::unique_ptr<InvokeEntry>> queue_;
-    std::size_t cancelledInQueue_ = 0;
-    std::vector<std::unique_ptr<InvokeEntry>> batch_;  // the calls due in the running RunDue
-    InvokeEntry* runningCall_ = nullptr;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<Slot> freeInvokes_;
+    // A heap by (due, seq), the earliest first. A cancelled call frees its entry at once and leaves
+    // a stale slot here until it comes up or until stale slots are half of the heap.
+    std::vector<QueuedCall> queue_;
+    std::size_t staleInQueue_ = 0;
+    std::vector<QueuedCall> batch_;  // the calls due in the running RunDue, in due order
+    // Held apart from the entry, whose slot is reused while the call runs.
+    const Behaviour* runningOwner_ = nullptr;
     // In start order, which is resume order; ended entries stay until the next RunDue.
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::size_t endedRoutines_ = 0;
     ListedMap listed_;
-    std::uint64_t nextSeq_ = 0;
+    std::uint64_t nextSeq_ = 1;  // 0 marks a free entry
     std::uint64_t nextRoutineId_ = 0;
     bool inRun_ = false;  // RunDue is never re-entered: a call or routine cannot start a frame
 };

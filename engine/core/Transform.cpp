@@ -34,6 +34,13 @@ Affine2D LocalMatrix(Vec3 pos, float degrees, Vec3 scale) {
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
 }
+
+// One sequence for every transform (all of them live on the main thread), so a stamp taken now
+// is newer than any other transform's.
+std::uint64_t NextStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -52,21 +59,32 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::MarkDirty() {
-    ++changeStamp_;
-    if (!dirty_) {
-        dirty_ = true;
-    }
-    for (Transform* child : children_)
-        child->MarkDirty();
+    // The newest stamp of all outranks whatever the children carry, so their change stamps grow and
+    // their cached placements go stale without a walk through them.
+    stamp_ = NextStamp();
     OnTransformChanged();
 }
 
-const Affine2D& Transform::LocalToWorld() const {
-    if (dirty_) {
-        Affine2D local = LocalMatrix(localPosition_, localEuler_.z, localScale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
-        dirty_ = false;
+std::uint64_t Transform::changeStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        stamp = std::max(stamp, p->stamp_);
+    return stamp;
+}
+
+std::uint64_t Transform::RefreshWorld() const {
+    const std::uint64_t parentStamp = parent_ ? parent_->RefreshWorld() : 0;
+    const std::uint64_t stamp = std::max(stamp_, parentStamp);
+    if (stamp != worldStamp_) {
+        const Affine2D local = LocalMatrix(localPosition_, localEuler_.z, localScale_);
+        world_ = parent_ ? parent_->world_ * local : local;
+        worldStamp_ = stamp;
     }
+    return stamp;
+}
+
+const Affine2D& Transform::LocalToWorld() const {
+    RefreshWorld();
     return world_;
 }
 
@@ -200,8 +218,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
         localEuler_ = worldEuler - (parent ? parent->eulerAngles() : Vec3{});
-        dirty_ = true;
-        SetPosition(worldPos);
+        SetPosition(worldPos);  // marks the new scale and angles too
     } else {
         MarkDirty();
     }

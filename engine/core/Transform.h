@@ -64,17 +64,24 @@ class Transform {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Grows whenever this transform's world placement may have changed (physics syncs from it).
-    std::uint64_t changeStamp() const { return changeStamp_; }
+    // Grows whenever this transform's world placement may have changed (physics syncs from it):
+    // the newest stamp on the way to the root, as every change takes a stamp newer than all before.
+    std::uint64_t changeStamp() const;
 
     // Template fields ("transform" or "rect" objects of a template).
     virtual void ReadFields(const Fields& fields);
 
   protected:
     void MarkDirty();
+    // After this transform's own placement, parent or sibling place changed; a parent's move
+    // reaches its children through their change stamps, not through this.
     virtual void OnTransformChanged() {}
 
   private:
+    // Brings the cached world placement of this transform and its parents up to date; returns
+    // its change stamp.
+    std::uint64_t RefreshWorld() const;
+
     friend class GameObject;
     friend class World;
     friend class SiblingList;
@@ -94,9 +101,12 @@ class Transform {
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // A change stamps only the transform changed, not its subtree: a moving object does not visit
+    // its children, and each child sees the move when it is next read (see changeStamp).
+    std::uint64_t stamp_ = 0;
     mutable Affine2D world_{};
-    mutable bool dirty_ = true;
-    std::uint64_t changeStamp_ = 0;
+    mutable std::uint64_t worldStamp_ = kNeverPlaced;  // the change stamp world_ was made at
+    static constexpr std::uint64_t kNeverPlaced = ~std::uint64_t{0};
 };
 
 // Here rather than in SiblingList.h: a walk steps through the transforms' own links, and the

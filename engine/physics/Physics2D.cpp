@@ -11,6 +11,7 @@
 #include "engine/physics/internal/Box2DUnits.h"
 #include "engine/physics/internal/Box2DWorld.h"
 #include "engine/physics/internal/ColliderShape.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/system/Log.h"
@@ -31,7 +32,7 @@ std::vector<Collider2D*> Overlap(const b2Shape& shape, int layerMask) {
     std::vector<Collider2D*> found;
     broadPhase.Query(box, layerMask, [&](int id) {
         const ShapeProxy& proxy = broadPhase[id];
-        if (b2TestOverlap(&shape, 0, &proxy.shape(), 0, identity, proxy.transform)) {
+        if (ShapesOverlap(shape, identity, proxy.shape(), proxy.transform)) {
             found.push_back(proxy.collider);
         }
     });

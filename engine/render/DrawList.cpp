@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/render/Sprite.h"
@@ -19,6 +20,12 @@ Rect BoundsOf(const DrawVertex* vertices, std::size_t count) {
         maxY = std::max(maxY, vertices[i].position.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The corners of a local rectangle on screen, from its lower-left one counter-clockwise.
+std::array<Vec2, 4> ScreenCorners(const Rect& rect, const Affine2D& toScreen) {
+    return {toScreen.Apply({rect.xMin(), rect.yMin()}), toScreen.Apply({rect.xMax(), rect.yMin()}),
+            toScreen.Apply({rect.xMax(), rect.yMax()}), toScreen.Apply({rect.xMin(), rect.yMax()})};
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -88,16 +95,11 @@ DrawCommand& DrawList::Begin(DrawKind kind) {
 }
 
 void DrawList::AddQuad(DrawCommand& c, const Rect& rect, const Affine2D& toScreen, const Rect& uv) {
-    const Vec2 corners[4] = {{rect.xMin(), rect.yMin()},
-                             {rect.xMax(), rect.yMin()},
-                             {rect.xMax(), rect.yMax()},
-                             {rect.xMin(), rect.yMax()}};
+    const std::array<Vec2, 4> corners = ScreenCorners(rect, toScreen);
     const Vec2 uvs[4] = {
         {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
-    const DrawVertex quad[4] = {{toScreen.Apply(corners[0]), uvs[0]},
-                                {toScreen.Apply(corners[1]), uvs[1]},
-                                {toScreen.Apply(corners[2]), uvs[2]},
-                                {toScreen.Apply(corners[3]), uvs[3]}};
+    const DrawVertex quad[4] = {
+        {corners[0], uvs[0]}, {corners[1], uvs[1]}, {corners[2], uvs[2]}, {corners[3], uvs[3]}};
     vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
     const std::uint32_t v = c.firstVertex;
     const std::uint32_t triangles[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
@@ -122,13 +124,11 @@ void DrawList::DrawSprite(const SpriteDraw& draw) {
 }
 
 void DrawList::DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea) {
-    const std::size_t before = commands_.size();
-    DrawSprite(draw);
-    if (commands_.size() == before || Overlaps(commands_.back().bounds, screenArea)) return;
-    // Taken back: building the quad was the cheapest way to learn where it falls.
-    vertices_.resize(commands_.back().firstVertex);
-    indices_.resize(commands_.back().firstIndex);
-    commands_.pop_back();
+    // Most of a crowd is off screen: its quads are judged by the bounds they would have, from the
+    // very corners they would be built from, and never built.
+    const std::array<Vec2, 4> corners = ScreenCorners(draw.rect, draw.toScreen);
+    const DrawVertex quad[4] = {{corners[0], {}}, {corners[1], {}}, {corners[2], {}}, {corners[3], {}}};
+    if (Overlaps(BoundsOf(quad, 4), screenArea)) DrawSprite(draw);
 }
 
 void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,

@@ -66,7 +66,7 @@ void Renderer::DrawWorld() {
         SpriteDraw draw;
         draw.sprite = r.sprite().get();
         draw.rect = r.sprite()->localBounds();
-        draw.toScreen = worldToScreen * r.transform().LocalToWorld();
+        draw.toScreen = worldToScreen * entry.world;
         draw.color = r.color();
         draw.flipX = r.flipX();
         draw.flipY = r.flipY();

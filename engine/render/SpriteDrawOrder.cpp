@@ -28,15 +28,21 @@ SpriteDrawOrder& SpriteDrawOrder::Instance() {
     return order;
 }
 
-SpriteDrawOrder::Entry SpriteDrawOrder::Current(SpriteRenderer& renderer) {
-    return {&renderer, renderer.sortingLayerIndex(), renderer.sortingOrder(),
-            renderer.transform().position().z, renderer.enableSequence()};
+SpriteDrawOrder::Entry SpriteDrawOrder::Current(const Entry& entry) {
+    const SpriteRenderer& renderer = *entry.renderer;
+    return {entry.renderer,
+            entry.transform,
+            renderer.sortingLayerIndex(),
+            renderer.sortingOrder(),
+            entry.transform->position().z,
+            renderer.enableSequence(),
+            entry.transform->LocalToWorld()};
 }
 
 void SpriteDrawOrder::Add(SpriteRenderer& renderer) {
     if (renderer.drawSlot_ >= 0) return;
     renderer.drawSlot_ = static_cast<int>(entries_.size());
-    entries_.push_back({&renderer});
+    entries_.push_back({&renderer, &renderer.transform()});
 }
 
 void SpriteDrawOrder::Remove(SpriteRenderer& renderer) {
@@ -74,7 +80,7 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < before; ++i) {
         if (!entries_[i].renderer) continue;
-        const Entry now = Current(*entries_[i].renderer);
+        const Entry now = Current(entries_[i]);
         if (i < sorted_ && SamePlace(now, entries_[i]))
             entries_[kept++] = now;
         else

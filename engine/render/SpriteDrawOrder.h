@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Transform.h"
+
 namespace eng {
 
 class SpriteRenderer;
@@ -17,10 +19,16 @@ class SpriteDrawOrder {
   public:
     struct Entry {
         SpriteRenderer* renderer = nullptr;  // null once the renderer left, until the next update
+        // The renderer's own transform, kept here as it never changes: reading the depth of
+        // every renderer each frame need not go through its object.
+        const Transform* transform = nullptr;
         int layer = 0;
         int order = 0;
         float z = 0;
         std::uint64_t sequence = 0;
+        // Where the transform was at the last update: the frame is drawn right after it, and
+        // placing each sprite again would walk every chain of parents a second time.
+        Affine2D world{};
     };
 
     // The process's one order, which every SpriteRenderer joins and leaves.
@@ -30,11 +38,12 @@ class SpriteDrawOrder {
     void Add(SpriteRenderer& renderer);
     void Remove(SpriteRenderer& renderer);
 
-    // The renderers in draw order, as they stand now. Valid until the next Add, Remove or Sorted.
+    // The renderers in draw order with their world placements, as they stand now. Valid until the
+    // next Add, Remove or Sorted.
     const std::vector<Entry>& Sorted();
 
   private:
-    static Entry Current(SpriteRenderer& renderer);
+    static Entry Current(const Entry& entry);
     void DropRemoved();
     void Renumber();
 

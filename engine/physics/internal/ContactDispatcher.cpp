@@ -26,48 +26,60 @@ GameObject* OtherBodyObject(const Collider2D& collider) {
     return &body->gameObject();
 }
 
-const char* HookName(bool enter, bool trigger) {
-    if (trigger) return enter ? "OnTriggerEnter2D" : "OnTriggerExit2D";
-    return enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
+ContactHook HookFor(bool enter, bool trigger) {
+    if (trigger) return enter ? ContactHook::TriggerEnter : ContactHook::TriggerExit;
+    return enter ? ContactHook::CollisionEnter : ContactHook::CollisionExit;
+}
+
+const char* NameOf(ContactHook hook) {
+    constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerExit2D", "OnCollisionEnter2D",
+                                      "OnCollisionExit2D"};
+    return kNames[static_cast<std::size_t>(hook)];
 }
 
 }  // namespace
 
-ContactDispatcher::Event ContactDispatcher::MakeEvent(Collider2D* a, Collider2D* b, bool& swapped) const {
+std::uint64_t ContactDispatcher::KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped) {
     swapped = a->id_ > b->id_;
     if (swapped) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
+}
+
+ContactDispatcher::Event ContactDispatcher::MakeEvent(std::uint64_t key, Collider2D* first,
+                                                      Collider2D* second) {
     Event event;
-    event.key = (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
-    event.first = a;
-    event.second = b;
-    event.firstBodyObject = OtherBodyObject(*a);
-    event.secondBodyObject = OtherBodyObject(*b);
+    event.key = key;
+    event.first = first;
+    event.second = second;
+    event.firstBodyObject = OtherBodyObject(*first);
+    event.secondBodyObject = OtherBodyObject(*second);
     return event;
 }
 
 ContactDispatcher::Event* ContactDispatcher::Begin(Collider2D* a, Collider2D* b, bool trigger,
                                                    bool& swapped) {
-    Event event = MakeEvent(a, b, swapped);
-    Pair& pair = pairs_[event.key];
+    std::uint64_t key = KeyOf(a, b, swapped);
+    Pair& pair = pairs_.Insert(key);
     if (pair.touching) return nullptr;
     pair.touching = true;
     ++pair.generation;
     pair.trigger = trigger;
+    Event& event = queue_.emplace_back(MakeEvent(key, a, b));
     event.enter = true;
     event.trigger = trigger;
     event.generation = pair.generation;
-    return &queue_.emplace_back(std::move(event));
+    return &event;
 }
 
 void ContactDispatcher::End(Collider2D* a, Collider2D* b) {
     bool swapped = false;
-    Event event = MakeEvent(a, b, swapped);
-    auto it = pairs_.find(event.key);
-    if (it == pairs_.end() || !it->second.touching) return;
-    it->second.touching = false;
-    event.trigger = it->second.trigger;
-    event.generation = it->second.generation;
-    queue_.push_back(std::move(event));
+    std::uint64_t key = KeyOf(a, b, swapped);
+    Pair* pair = pairs_.Find(key);
+    if (!pair || !pair->touching) return;
+    pair->touching = false;
+    Event& event = queue_.emplace_back(MakeEvent(key, a, b));
+    event.trigger = pair->trigger;
+    event.generation = pair->generation;
 }
 
 void ContactDispatcher::BeginContact(b2Contact* contact) {
@@ -116,11 +128,8 @@ void ContactDispatcher::Dispatch() {
 void ContactDispatcher::DeliverEnter(const Event& event) {
     // Looked up again after each side: its handlers may have ended the contact.
     auto live = [&]() -> Pair* {
-        auto it = pairs_.find(event.key);
-        if (it == pairs_.end() || !it->second.touching || it->second.generation != event.generation) {
-            return nullptr;
-        }
-        return &it->second;
+        Pair* pair = pairs_.Find(event.key);
+        return pair && pair->touching && pair->generation == event.generation ? pair : nullptr;
     };
     if (Pair* pair = live()) {
         pair->enteredFirst = true;
@@ -133,12 +142,12 @@ void ContactDispatcher::DeliverEnter(const Event& event) {
 }
 
 void ContactDispatcher::DeliverExit(const Event& event) {
-    auto it = pairs_.find(event.key);
-    if (it == pairs_.end()) return;
-    bool toFirst = it->second.enteredFirst;
-    bool toSecond = it->second.enteredSecond;
-    it->second.enteredFirst = it->second.enteredSecond = false;
-    if (!it->second.touching) pairs_.erase(it);
+    Pair* pair = pairs_.Find(event.key);
+    if (!pair) return;
+    bool toFirst = pair->enteredFirst;
+    bool toSecond = pair->enteredSecond;
+    pair->enteredFirst = pair->enteredSecond = false;
+    if (!pair->touching) pairs_.Erase(event.key);
     if (toFirst) Deliver(event, true, false);
     if (toSecond) Deliver(event, false, false);
 }
@@ -169,14 +178,16 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     // The body's object hears about its child colliders too, as with any compound body.
     const Weak<GameObject> targets[2] = {&self->gameObject(),
                                          toFirst ? event.firstBodyObject : event.secondBodyObject};
-    const char* hook = HookName(enter, event.trigger);
+    ContactHook hook = HookFor(enter, event.trigger);
     for (const Weak<GameObject>& target : targets) {
         for (std::size_t i = 0;; ++i) {
             GameObject* object = target.Get();
             if (!object || i >= object->components().size()) break;
-            if (!selfRef.Get() || !otherRef.Get()) return;
             Component& component = *object->components()[i];
-            Guarded(hook, component.name(), [&] {
+            // The hook Component leaves empty does nothing: only the classes that override it hear.
+            if (!component.Overrides(hook)) continue;
+            if (!selfRef.Get() || !otherRef.Get()) return;
+            Guarded(NameOf(hook), component.name(), [&] {
                 if (event.trigger) {
                     if (enter) {
                         component.OnTriggerEnter2D(*other);

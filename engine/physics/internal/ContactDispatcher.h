@@ -3,11 +3,11 @@
 #include <box2d/b2_world_callbacks.h>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/internal/PairMap.h"
 
 namespace eng {
 
@@ -56,18 +56,20 @@ class ContactDispatcher final : public b2ContactListener {
         std::array<Vec2, 2> points{};
     };
 
-    // Orders the two by id; swapped tells whether a came second.
-    Event MakeEvent(Collider2D* a, Collider2D* b, bool& swapped) const;
+    // The pair's key, with the two ordered by id; swapped tells whether a came second.
+    static std::uint64_t KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped);
+    // The event of the two, ordered already.
+    static Event MakeEvent(std::uint64_t key, Collider2D* first, Collider2D* second);
     // The event of a pair that starts touching, queued; null when it touched already.
     Event* Begin(Collider2D* a, Collider2D* b, bool trigger, bool& swapped);
     void End(Collider2D* a, Collider2D* b);
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
-    // Calls every component of the collider's object, and of its body's object when that is
-    // another one, while both colliders live.
+    // Calls the components that override the hook (the rest would do nothing), of the collider's
+    // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);
 
-    std::unordered_map<std::uint64_t, Pair> pairs_;
+    PairMap<Pair> pairs_;
     std::vector<Event> queue_;
     bool dispatching_ = false;
 };

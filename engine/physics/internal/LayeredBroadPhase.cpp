@@ -25,11 +25,6 @@ bool LayeredBroadPhase::Meets(const ProxyKind& a, const ProxyKind& b, const Laye
     return (a.trigger || b.trigger) && (a.onBody || b.onBody) && layers.Collides(a.layer, b.layer);
 }
 
-bool LayeredBroadPhase::FatOverlap(const ShapeProxy& a, const ShapeProxy& b) const {
-    return b2TestOverlap(trees_[static_cast<std::size_t>(a.tree)]->GetFatAABB(a.node),
-                         trees_[static_cast<std::size_t>(b.tree)]->GetFatAABB(b.node));
-}
-
 int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, ProxyKind kind,
                               const b2Shape& shape, const b2Transform& transform) {
     int id = static_cast<int>(proxies_.size());
@@ -69,6 +64,7 @@ void LayeredBroadPhase::Insert(ShapeProxy& proxy, int id) {
     if (!tree) tree = std::make_unique<b2DynamicTree>();
     proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
     proxy.node = tree->CreateProxy(proxy.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
+    proxy.fatBox = tree->GetFatAABB(proxy.node);
     if (counts_[static_cast<std::size_t>(proxy.tree)]++ == 0) {
         occupied_[static_cast<std::size_t>(proxy.tree % kKinds)] |= std::uint64_t{1} << (proxy.tree / kKinds);
     }
@@ -94,8 +90,10 @@ void LayeredBroadPhase::Moved(int id) {
     // The tree fattens the box further in the direction it went, so a steady walk re-inserts
     // it less often.
     b2Vec2 displacement = proxy.aabb.GetCenter() - before.GetCenter();
-    if (trees_[static_cast<std::size_t>(proxy.tree)]->MoveProxy(proxy.node, proxy.aabb, displacement) &&
-        !proxy.moved) {
+    b2DynamicTree& tree = *trees_[static_cast<std::size_t>(proxy.tree)];
+    if (!tree.MoveProxy(proxy.node, proxy.aabb, displacement)) return;  // the fattened box holds it still
+    proxy.fatBox = tree.GetFatAABB(proxy.node);
+    if (!proxy.moved) {
         proxy.moved = true;
         moved_.push_back(id);
     }

@@ -23,21 +23,30 @@ struct ProxyKind {
     bool onBody = false;  // carried by a dynamic or kinematic body
 };
 
+// One of a proxy's trigger pairs: the partner sits beside the pair's index, so looking for a pair
+// reads the list alone.
+struct PairLink {
+    int pair;
+    int partner;
+};
+
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that
-// frame is, as Box2D would hold a fixture.
-struct ShapeProxy {
+// frame is, as Box2D would hold a fixture. What the check of every trigger pair reads each step
+// comes first, in one cache line; the shape is read only for boxes that come close.
+struct alignas(64) ShapeProxy {
     Collider2D* collider = nullptr;     // null while the slot is free
     const Rigidbody2D* body = nullptr;  // colliders of one body never meet each other
     ProxyKind kind;
     bool circle = false;
+    b2AABB aabb;    // the shape's own box, where it was last placed
+    b2AABB fatBox;  // its leaf's fattened box, kept here so a pair's check reads no tree node
+    b2Transform transform;
     b2PolygonShape polygon;
     b2CircleShape circleShape;
-    b2Transform transform;
-    b2AABB aabb;             // the shape's own box, where it was last placed
-    int tree = -1;           // the tree of its kind
-    int node = -1;           // its leaf in that tree
-    bool moved = false;      // waiting for the search of new pairs
-    std::vector<int> pairs;  // its trigger pairs, kept by TriggerContacts
+    int tree = -1;                // the tree of its kind
+    int node = -1;                // its leaf in that tree
+    bool moved = false;           // waiting for the search of new pairs
+    std::vector<PairLink> pairs;  // its trigger pairs, kept by TriggerContacts
 
     b2Shape& shape() { return circle ? static_cast<b2Shape&>(circleShape) : polygon; }
     const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(circleShape) : polygon; }
@@ -71,7 +80,9 @@ class LayeredBroadPhase {
     // Whether two kinds make trigger contacts under the matrix: the layers meet, one is a
     // trigger and one is on a body.
     static bool Meets(const ProxyKind& a, const ProxyKind& b, const LayerMatrix& layers);
-    bool FatOverlap(const ShapeProxy& a, const ShapeProxy& b) const;
+    static bool FatOverlap(const ShapeProxy& a, const ShapeProxy& b) {
+        return b2TestOverlap(a.fatBox, b.fatBox);
+    }
 
     // Calls found(a, b) once for each pair of kinds that meet whose fattened boxes overlap and
     // of which one moved since the last call; pairs that already exist come again.
@@ -135,7 +146,7 @@ void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found) {
     for (int id : moved_) {
         ShapeProxy& proxy = (*this)[id];
         if (!proxy.moved) continue;  // gone since, or seen already
-        const b2AABB& box = trees_[static_cast<std::size_t>(proxy.tree)]->GetFatAABB(proxy.node);
+        const b2AABB& box = proxy.fatBox;
         std::uint64_t slots = SlotsMeeting(proxy.kind.layer, layers);
         auto report = [&](int other) {
             // Of two that both moved, the later one in the buffer reports the pair.

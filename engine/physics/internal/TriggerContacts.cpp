@@ -4,29 +4,15 @@
 
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/LayeredBroadPhase.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 namespace eng {
 
-namespace {
-
-// Shapes whose own boxes lie further apart than this (in Box2D's metres) cannot touch. It is
-// far above float noise, so the cheap test never overrules Box2D's shape test, which counts
-// shapes within a hair of each other as touching; it only spares that test the pairs that the
-// fattened boxes bring together but are plainly apart.
-constexpr float kBoxMargin = 0.001f;
-
-bool BoxesMayTouch(const b2AABB& a, const b2AABB& b) {
-    return a.lowerBound.x - kBoxMargin <= b.upperBound.x && b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
-           a.lowerBound.y - kBoxMargin <= b.upperBound.y && b.lowerBound.y - kBoxMargin <= a.upperBound.y;
-}
-
-}  // namespace
-
-std::vector<int>& TriggerContacts::PairsOf(int proxy) {
+std::vector<PairLink>& TriggerContacts::PairsOf(int proxy) {
     return broadPhase_[proxy].pairs;
 }
 
-const std::vector<int>& TriggerContacts::PairsOf(int proxy) const {
+const std::vector<PairLink>& TriggerContacts::PairsOf(int proxy) const {
     return broadPhase_[proxy].pairs;
 }
 
@@ -42,12 +28,16 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         const ShapeProxy& b = broadPhase_[pair.proxy[1]];
         // The layers are checked here, once all of them are synced: two objects that trade
         // layers in one frame keep a contact that both layer pairs allow.
-        if (!broadPhase_.FatOverlap(a, b) || !LayeredBroadPhase::Meets(a.kind, b.kind, layers)) {
+        if (!LayeredBroadPhase::FatOverlap(a, b) || !LayeredBroadPhase::Meets(a.kind, b.kind, layers)) {
             Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
             continue;
         }
-        bool touching = BoxesMayTouch(a.aabb, b.aabb) &&
-                        b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
+        // Most pairs are settled by the boxes in the proxies' first cache line; only the rest
+        // read their shapes.
+        BoxVerdict verdict = JudgeByBoxes(a.aabb, a.circle, b.aabb, b.circle);
+        bool touching = verdict == BoxVerdict::Unknown
+                            ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform)
+                            : verdict == BoxVerdict::Touching;
         if (touching != pair.touching) {
             pair.touching = touching;
             if (touching) {
@@ -63,20 +53,19 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
 bool TriggerContacts::Exists(int a, int b) const {
     // A monster in a crowd has a pair or two, the hero it crowds hundreds: search the short list.
     if (PairsOf(a).size() > PairsOf(b).size()) std::swap(a, b);
-    for (int index : PairsOf(a)) {
-        const Pair& pair = pairs_[static_cast<std::size_t>(index)];
-        if (pair.proxy[0] == b || pair.proxy[1] == b) return true;
+    for (const PairLink& link : PairsOf(a)) {
+        if (link.partner == b) return true;
     }
     return false;
 }
 
 void TriggerContacts::Add(int a, int b) {
     int index = static_cast<int>(pairs_.size());
-    std::vector<int>& ofA = PairsOf(a);
-    std::vector<int>& ofB = PairsOf(b);
+    std::vector<PairLink>& ofA = PairsOf(a);
+    std::vector<PairLink>& ofB = PairsOf(b);
     pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, false});
-    ofA.push_back(index);
-    ofB.push_back(index);
+    ofA.push_back({index, b});
+    ofB.push_back({index, a});
 }
 
 void TriggerContacts::Drop(int index) {
@@ -85,25 +74,25 @@ void TriggerContacts::Drop(int index) {
         dispatcher_.EndTrigger(*broadPhase_[pair.proxy[0]].collider, *broadPhase_[pair.proxy[1]].collider);
     }
     for (int side = 0; side < 2; ++side) {
-        std::vector<int>& list = PairsOf(pair.proxy[side]);
-        int moved = list.back();
+        std::vector<PairLink>& list = PairsOf(pair.proxy[side]);
+        PairLink moved = list.back();
         list[static_cast<std::size_t>(pair.slot[side])] = moved;
         list.pop_back();
-        Pair& other = pairs_[static_cast<std::size_t>(moved)];
+        Pair& other = pairs_[static_cast<std::size_t>(moved.pair)];
         other.slot[other.proxy[0] == pair.proxy[side] ? 0 : 1] = pair.slot[side];
     }
     auto last = static_cast<int>(pairs_.size()) - 1;
     if (index != last) {
         Pair& filler = pairs_[static_cast<std::size_t>(index)] = pairs_.back();
         for (int side = 0; side < 2; ++side)
-            PairsOf(filler.proxy[side])[static_cast<std::size_t>(filler.slot[side])] = index;
+            PairsOf(filler.proxy[side])[static_cast<std::size_t>(filler.slot[side])].pair = index;
     }
     pairs_.pop_back();
 }
 
 void TriggerContacts::EndAll(int proxy) {
     while (!PairsOf(proxy).empty())
-        Drop(PairsOf(proxy).back());
+        Drop(PairsOf(proxy).back().pair);
 }
 
 }  // namespace eng

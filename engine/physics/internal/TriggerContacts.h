@@ -4,6 +4,7 @@
 
 namespace eng {
 
+struct PairLink;
 class ContactDispatcher;
 class LayerMatrix;
 class LayeredBroadPhase;
@@ -34,8 +35,8 @@ class TriggerContacts {
     void Add(int a, int b);
     // Ends the pair if it touched and takes it out; the last pair takes its index.
     void Drop(int index);
-    std::vector<int>& PairsOf(int proxy);
-    const std::vector<int>& PairsOf(int proxy) const;
+    std::vector<PairLink>& PairsOf(int proxy);
+    const std::vector<PairLink>& PairsOf(int proxy) const;
 
     LayeredBroadPhase& broadPhase_;
     ContactDispatcher& dispatcher_;

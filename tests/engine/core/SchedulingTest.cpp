@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -104,6 +105,63 @@ TEST(DelayedCalls, DestroyedOwnerNeverRunsItsCalls) {
     eng::Destroy(&t->gameObject());
     app.StepSeconds(1.0f);  // nothing to observe but a clean run under the sanitizers
     EXPECT_EQ(app.app().world().objectCount(), 0u);
+}
+
+// Cancelled calls give up their places at once and new calls take them: the order among calls due
+// at the same time stays the order they were made in.
+TEST(DelayedCalls, EqualDueTimesRunInTheOrderMadeWhenCancelsLeaveGaps) {
+    struct Caller : eng::Behaviour {
+        std::vector<std::string>* log = nullptr;
+        void Call() { log->push_back(name()); }
+    };
+    struct Case {
+        const char* how;
+        std::vector<std::string> steps;  // "+X" schedules X's call, "-X" cancels it
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"freed places reused", {"+A", "+B", "+C", "-B", "+D", "+E", "-C", "+F"}, {"A", "D", "E", "F"}},
+        {"most cancelled, so the queue is swept",
+         {"+A", "+B", "+C", "+D", "-A", "-B", "-C", "+E", "+F"},
+         {"D", "E", "F"}},
+    };
+    for (const Case& c : cases) {
+        eng::testing::TestApp app;
+        std::vector<std::string> log;
+        std::map<std::string, Caller*> callers;
+        for (const std::string& step : c.steps) {
+            const std::string who = step.substr(1);
+            Caller*& caller = callers[who];
+            if (!caller) {
+                caller = GameObject::Create(who)->AddComponent<Caller>();
+                caller->log = &log;
+            }
+            if (step[0] == '+') {
+                caller->Invoke(&Caller::Call, 0.5f);
+            } else {
+                caller->CancelInvoke();
+            }
+        }
+        app.StepSeconds(1.0f);
+        EXPECT_EQ(log, c.expected) << c.how;
+    }
+}
+
+TEST(DelayedCalls, ACallMadeByTheBatchWaitsForTheNextFrameAlsoInACancelledCallsPlace) {
+    eng::testing::TestApp app;
+    auto* a = GameObject::Create("A")->AddComponent<Ticker>();
+    auto* b = GameObject::Create("B")->AddComponent<Ticker>();
+    a->onRun = [b] {
+        b->CancelInvoke(&Ticker::Tick);
+        b->Invoke(&Ticker::Tick, 0);
+    };
+    a->Invoke(&Ticker::Run, 0.001f);
+    b->Invoke(&Ticker::Tick, 0.002f);  // due in the same frame, after the cancelling call
+    app.StepFrames(1);
+    EXPECT_EQ(b->ticks, 0);
+    EXPECT_TRUE(b->IsInvoking(&Ticker::Tick));
+    app.StepFrames(1);
+    EXPECT_EQ(b->ticks, 1);
 }
 
 TEST(Routines, FirstSegmentRunsAtOnceThenWaitsOnFrameTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,85 @@ TEST(Transform, WorldPlacementComposesThroughParents) {
     child->transform().SetPosition({0, 0});
     ExpectNear(child->transform().position(), {0, 0});
     ExpectNear(child->transform().localPosition(), {0, 5});
+}
+
+// A change to a transform reaches everything below it, however deep and whether or not the
+// placements below were read in between: they place themselves anew and their change stamps grow
+// (physics syncs by them), while a change beside them leaves both as they were.
+TEST(Transform, ChangesAboveReachDescendantsAlreadyRead) {
+    struct Chain {
+        GameObject* root;
+        GameObject* middle;
+        GameObject* leaf;
+        GameObject* sibling;  // of the middle one
+        GameObject* older;    // a root untouched since before the chain was made
+    };
+    struct Case {
+        const char* label;
+        std::function<void(const Chain&)> change;
+        Vec3 leafAt;
+        bool leafStampGrows;
+    };
+    const Case cases[] = {
+        {"root moves",
+         [](const Chain& c) {
+             c.root->transform().SetLocalPosition({2, 0});
+         },
+         {3, 1},
+         true},
+        {"root turns",
+         [](const Chain& c) {
+             c.root->transform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {0, 1},
+         true},
+        {"middle scales",
+         [](const Chain& c) {
+             c.middle->transform().SetLocalScale({2, 2, 1});
+         },
+         {3, 1},
+         true},
+        {"middle moves under an older root, local placement kept",
+         [](const Chain& c) { c.middle->transform().SetParent(&c.older->transform(), false); },
+         {11, 11},
+         true},
+        {"root moves back where it was",
+         [](const Chain& c) {
+             c.root->transform().SetLocalPosition({5, 5});
+             (void)c.leaf->transform().position();
+             c.root->transform().SetLocalPosition({1, 0});
+         },
+         {2, 1},
+         true},
+        {"sibling of the middle moves",
+         [](const Chain& c) {
+             c.sibling->transform().SetLocalPosition({7, 7});
+         },
+         {2, 1},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        eng::testing::TestApp app;
+        GameObject* older = GameObject::Create("Older");
+        older->transform().SetLocalPosition({10, 10});
+        GameObject* root = GameObject::Create("Root");
+        root->transform().SetLocalPosition({1, 0});
+        GameObject* middle = GameObject::Create("Middle", &root->transform());
+        middle->transform().SetLocalPosition({0, 1});
+        GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+        leaf->transform().SetLocalPosition({1, 0});
+        GameObject* sibling = GameObject::Create("Sibling", &root->transform());
+        const Chain chain{root, middle, leaf, sibling, older};
+        ExpectNear(leaf->transform().position(), {2, 1});
+        const std::uint64_t stampBefore = leaf->transform().changeStamp();
+
+        test.change(chain);
+
+        ExpectNear(leaf->transform().position(), test.leafAt);
+        EXPECT_EQ(leaf->transform().changeStamp() != stampBefore, test.leafStampGrows);
+        EXPECT_GE(leaf->transform().changeStamp(), stampBefore);
+    }
 }
 
 TEST(Transform, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PhysicsTestSupport.h"
 #include "engine/physics/Physics2D.h"
 
@@ -391,6 +393,61 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeverMeetInACrowd) {
         EXPECT_EQ(Count("Hero:enter:" + member->name()), 1) << member->name();
     }
     EXPECT_EQ(log.size(), 2u * kCrowd) << "nothing but the hero's contacts";
+}
+
+// Components that hear one kind of contact each, one of them through its base class.
+class HookNote : public eng::Behaviour {
+  public:
+    explicit HookNote(Log* log) : log_(log) {}
+
+  protected:
+    void Note(const char* who, const char* what, const Collider2D& other) {
+        log_->push_back(std::string(who) + ":" + what + ":" + other.gameObject().name());
+    }
+
+  private:
+    Log* log_;
+};
+class EntersOnly : public HookNote {
+  public:
+    using HookNote::HookNote;
+    void OnTriggerEnter2D(Collider2D& other) override { Note("EntersOnly", "enter", other); }
+};
+class ExitHandler : public HookNote {
+  public:
+    using HookNote::HookNote;
+    void OnTriggerExit2D(Collider2D& other) override { Note("InheritsExit", "exit", other); }
+};
+class InheritsExit final : public ExitHandler {
+  public:
+    using ExitHandler::ExitHandler;
+};
+class HitsOnly : public HookNote {
+  public:
+    using HookNote::HookNote;
+    void OnCollisionEnter2D(const eng::Collision2D& c) override { Note("HitsOnly", "hit", *c.collider); }
+    void OnCollisionExit2D(const eng::Collision2D& c) override { Note("HitsOnly", "unhit", *c.collider); }
+};
+
+// Only the classes that override a contact hook are called for it, so each must be found, also
+// where the override comes from a base.
+TEST_F(PhysicsTest, ContactHooksReachEveryComponentThatOverridesThem) {
+    Log heard;
+    GameObject* target = Make("Target", {0, 0}, kStaticBox);
+    target->AddComponent<EntersOnly>(&heard);
+    target->AddComponent<InheritsExit>(&heard);
+    target->AddComponent<HitsOnly>(&heard);
+    GameObject* trigger = Make("Trigger", {3, 0}, kKinematicTrigger);
+    GameObject* ball = Make("Ball", {3, 3}, {Kind::Circle, false, RigidbodyType2D::Dynamic});
+    Step();
+    trigger->transform().SetPosition({0.2f, 0});
+    ball->transform().SetPosition({0.9f, 0});
+    Step();
+    trigger->transform().SetPosition({3, 0});
+    ball->SetActive(false);
+    Step();
+    EXPECT_EQ(SortedOf(heard), (Log{"EntersOnly:enter:Trigger", "HitsOnly:hit:Ball", "HitsOnly:unhit:Ball",
+                                    "InheritsExit:exit:Trigger"}));
 }
 
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetEachOther) {

@@ -1,0 +1,183 @@
+#include "engine/physics/internal/ShapeOverlap.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+namespace {
+
+// b2TestOverlap's own limit: the distance between the shapes, skins included, must be below it.
+constexpr float kTouchLimit = 10.0f * b2_epsilon;
+// How far from that limit a measured gap must lie for the answer to be ours (in Box2D's metres):
+// a fixed part for the rounding of shapes near the origin, and a part that grows with the
+// coordinates, whose floats get coarser. Far above both measures' rounding, far below any step.
+constexpr float kFixedBand = 1e-3f;
+constexpr float kBandPerMetre = 2e-5f;
+
+// A shape in the frame it is measured in: its core outline (a point for a circle) and the skin
+// around it. A polygon in its own frame is read where it is, without a copy.
+struct PlacedShape {
+    int count = 0;  // 1 for a circle
+    const b2Vec2* vertices = nullptr;
+    const b2Vec2* normals = nullptr;
+    float radius = 0;
+    b2Vec2 placedVertices[b2_maxPolygonVertices];
+    b2Vec2 placedNormals[b2_maxPolygonVertices];
+
+    PlacedShape() = default;
+    PlacedShape(const PlacedShape&) = delete;  // the pointers may point into itself
+    PlacedShape& operator=(const PlacedShape&) = delete;
+};
+
+// `relative` places the shape in the frame; null when the frame is the shape's own.
+void Place(const b2Shape& shape, const b2Transform* relative, PlacedShape& placed) {
+    placed.radius = shape.m_radius;
+    if (shape.GetType() == b2Shape::e_circle) {
+        b2Vec2 center = static_cast<const b2CircleShape&>(shape).m_p;
+        placed.count = 1;
+        placed.placedVertices[0] = relative ? b2Mul(*relative, center) : center;
+        placed.vertices = placed.placedVertices;
+        return;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    placed.count = polygon.m_count;
+    if (!relative) {
+        placed.vertices = polygon.m_vertices;
+        placed.normals = polygon.m_normals;
+        return;
+    }
+    for (int i = 0; i < polygon.m_count; ++i) {
+        placed.placedVertices[i] = b2Mul(*relative, polygon.m_vertices[i]);
+        placed.placedNormals[i] = b2Mul(relative->q, polygon.m_normals[i]);
+    }
+    placed.vertices = placed.placedVertices;
+    placed.normals = placed.placedNormals;
+}
+
+// How far the points lie outside the polygon's faces at most: a lower bound of their distance to
+// it, and not above zero only when a point lies inside (or, for a whole outline, when the two
+// convex outlines intersect, none of the polygon's faces separating them). `face` is the face
+// that separates most.
+float Separation(const PlacedShape& polygon, const PlacedShape& points, int& face) {
+    float separation = -std::numeric_limits<float>::max();
+    for (int i = 0; i < polygon.count; ++i) {
+        float nearest = std::numeric_limits<float>::max();
+        for (int j = 0; j < points.count; ++j) {
+            nearest = std::min(nearest, b2Dot(polygon.normals[i], points.vertices[j] - polygon.vertices[i]));
+        }
+        if (nearest > separation) {
+            separation = nearest;
+            face = i;
+        }
+    }
+    return separation;
+}
+
+float PointToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
+    b2Vec2 along = to - from;
+    float lengthSquared = b2Dot(along, along);
+    float t = lengthSquared > 0 ? std::clamp(b2Dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return b2Distance(point, from + t * along);
+}
+
+b2Vec2 EdgeEnd(const PlacedShape& polygon, int face) {
+    return polygon.vertices[face + 1 < polygon.count ? face + 1 : 0];
+}
+
+// The least distance of the points to the polygon's edges.
+float DistanceToEdges(const PlacedShape& polygon, const PlacedShape& points) {
+    float distance = std::numeric_limits<float>::max();
+    for (int i = 0; i < polygon.count; ++i) {
+        for (int j = 0; j < points.count; ++j)
+            distance = std::min(distance,
+                                PointToSegment(points.vertices[j], polygon.vertices[i], EdgeEnd(polygon, i)));
+    }
+    return distance;
+}
+
+// The distance between the two cores, or any value above `enough` when they lie further apart.
+float CoreDistance(const PlacedShape& a, const PlacedShape& b, float enough) {
+    if (a.count == 1 && b.count == 1) return b2Distance(a.vertices[0], b.vertices[0]);
+    if (a.count == 1) return CoreDistance(b, a, enough);
+    // Two convex outlines apart are parted by a face of one of them, so the larger separation
+    // tells whether they meet, and bounds the distance from below.
+    int faceA = 0, faceB = 0;
+    float separation = Separation(a, b, faceA);
+    if (b.count > 1) separation = std::max(separation, Separation(b, a, faceB));
+    if (separation <= 0 || separation > enough) return std::max(separation, 0.0f);
+    // A point outside lies nearest to the face that separates most, or to one of its ends: the
+    // faces are ordered by their normals, and the point's direction lies between those of the
+    // face's neighbours.
+    if (b.count == 1) return PointToSegment(b.vertices[0], a.vertices[faceA], EdgeEnd(a, faceA));
+    // Two outlines apart are nearest at a corner of one and an edge of the other.
+    return std::min(DistanceToEdges(a, b), DistanceToEdges(b, a));
+}
+
+float Reach(const b2Transform& transform) {
+    return std::max(std::fabs(transform.p.x), std::fabs(transform.p.y));
+}
+
+float Reach(const b2AABB& box) {
+    return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.upperBound.x)),
+                    std::max(std::fabs(box.lowerBound.y), std::fabs(box.upperBound.y)));
+}
+
+float Band(float reach) {
+    return kFixedBand + kBandPerMetre * reach;
+}
+
+bool BoxesApart(const b2AABB& a, const b2AABB& b, float band) {
+    return a.lowerBound.x - band > b.upperBound.x || b.lowerBound.x - band > a.upperBound.x ||
+           a.lowerBound.y - band > b.upperBound.y || b.lowerBound.y - band > a.upperBound.y;
+}
+
+// A circle's box is its centre give or take its radius, so both come back from it (to within
+// float noise, which the band covers).
+BoxVerdict CircleAgainstBox(const b2AABB& circle, const b2AABB& box, float band) {
+    b2Vec2 center = circle.GetCenter();
+    float radius = 0.5f * (circle.upperBound.x - circle.lowerBound.x);
+    b2Vec2 nearest = b2Clamp(center, box.lowerBound, box.upperBound);
+    float reach = radius + band;
+    if (b2DistanceSquared(center, nearest) > reach * reach) return BoxVerdict::Apart;
+    b2Vec2 farthest(std::max(center.x - box.lowerBound.x, box.upperBound.x - center.x),
+                    std::max(center.y - box.lowerBound.y, box.upperBound.y - center.y));
+    // The shape lies somewhere in its box: all of the box inside the circle holds it in touch.
+    float inner = radius - band;
+    if (inner > 0 && farthest.LengthSquared() < inner * inner) return BoxVerdict::Touching;
+    return BoxVerdict::Unknown;
+}
+
+}  // namespace
+
+BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB) {
+    float band = Band(std::max(Reach(a), Reach(b)));
+    if (BoxesApart(a, b, band)) return BoxVerdict::Apart;
+    BoxVerdict verdict = circleA ? CircleAgainstBox(a, b, band) : BoxVerdict::Unknown;
+    if (verdict == BoxVerdict::Unknown && circleB) verdict = CircleAgainstBox(b, a, band);
+    return verdict;
+}
+
+bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
+                   const b2Transform& transformB) {
+    // Measured in A's frame, or in B's when only B is a polygon: that polygon's outline is read
+    // as it is, and only the other shape is placed.
+    bool inA = a.GetType() != b2Shape::e_circle || b.GetType() == b2Shape::e_circle;
+    b2Transform relative = inA ? b2MulT(transformA, transformB) : b2MulT(transformB, transformA);
+    PlacedShape placedA, placedB;
+    Place(a, inA ? nullptr : &relative, placedA);
+    Place(b, inA ? &relative : nullptr, placedB);
+    // The shapes lie near their bodies, so the bodies' places tell how coarse the floats are.
+    float band = Band(std::max(Reach(transformA), Reach(transformB)));
+    float skins = placedA.radius + placedB.radius;
+    float gap = CoreDistance(placedA, placedB, skins + kTouchLimit + band) - skins;
+    if (gap < kTouchLimit - band) return true;
+    if (gap > kTouchLimit + band) return false;
+    return b2TestOverlap(&a, 0, &b, 0, transformA, transformB);
+}
+
+}  // namespace eng

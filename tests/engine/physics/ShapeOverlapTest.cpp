@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "engine/physics/internal/ShapeOverlap.h"
+
+namespace {
+
+// Shapes in Box2D's metres: a box's half extents are its core, the polygon skin comes on top.
+struct Placed {
+    bool circle = false;
+    float halfX = 0, halfY = 0;  // box; radius of a circle in halfX
+    float x = 0, y = 0, angle = 0;
+};
+
+constexpr float kSkin = b2_polygonRadius;
+
+struct Shapes {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2Transform transform;
+    const b2Shape& Get(const Placed& p) {
+        transform.Set({p.x, p.y}, p.angle);
+        if (p.circle) {
+            circle.m_radius = p.halfX;
+            return circle;
+        }
+        polygon.SetAsBox(p.halfX, p.halfY);
+        return polygon;
+    }
+};
+
+struct Answers {
+    bool ours;
+    bool box2d;
+    eng::BoxVerdict byBoxes;
+};
+
+// Our answers and Box2D's, for one pair.
+Answers Judge(const Placed& a, const Placed& b) {
+    Shapes sa, sb;
+    const b2Shape& shapeA = sa.Get(a);
+    const b2Shape& shapeB = sb.Get(b);
+    b2AABB boxA, boxB;
+    shapeA.ComputeAABB(&boxA, sa.transform, 0);
+    shapeB.ComputeAABB(&boxB, sb.transform, 0);
+    return {eng::ShapesOverlap(shapeA, sa.transform, shapeB, sb.transform),
+            b2TestOverlap(&shapeA, 0, &shapeB, 0, sa.transform, sb.transform),
+            eng::JudgeByBoxes(boxA, a.circle, boxB, b.circle)};
+}
+
+// The boxes may leave a pair open, but where they judge it they agree with Box2D.
+bool BoxesAgree(const Answers& answers) {
+    return answers.byBoxes == eng::BoxVerdict::Unknown ||
+           (answers.byBoxes == eng::BoxVerdict::Touching) == answers.box2d;
+}
+
+Placed Circle(float radius, float x, float y) {
+    return {true, radius, radius, x, y, 0};
+}
+Placed Box(float halfX, float halfY, float x, float y, float angle = 0) {
+    return {false, halfX, halfY, x, y, angle};
+}
+
+TEST(ShapeOverlap, AgreesWithBox2DOnPlainAndBorderlineCases) {
+    constexpr float kHair = 5e-7f;  // below Box2D's limit of ten float epsilons
+    const float diagonal = std::sqrt(0.5f);
+    struct Case {
+        const char* label;
+        Placed a, b;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"circles apart", Circle(0.5f, 0, 0), Circle(0.5f, 1.01f, 0), false},
+        {"circles overlapping", Circle(0.5f, 0, 0), Circle(0.5f, 0.9f, 0.1f), true},
+        {"circles just touching", Circle(0.5f, 0, 0), Circle(0.25f, 0.75f, 0), true},
+        {"circles a hair apart count as touching", Circle(0.5f, 0, 0), Circle(0.25f, 0.75f + kHair, 0), true},
+        {"circles past the hair", Circle(0.5f, 0, 0), Circle(0.25f, 0.75f + 1e-5f, 0), false},
+        {"one circle inside another", Circle(2, 0, 0), Circle(0.1f, 0.3f, 0), true},
+        {"circle inside a box", Box(1, 1, 0, 0), Circle(0.1f, 0.2f, -0.3f), true},
+        {"circle on a box's face, skin included", Box(1, 1, 0, 0), Circle(0.5f, 1.5f + kSkin, 0.3f), true},
+        {"circle just off a box's face", Box(1, 1, 0, 0), Circle(0.5f, 1.5f + kSkin + 1e-4f, 0.3f), false},
+        {"circle off a box's corner, boxes overlapping", Box(1, 1, 0, 0), Circle(0.5f, 1.4f, 1.4f), false},
+        {"circle at a box's corner", Box(1, 1, 0, 0), Circle(0.5f, 1.3f, 1.3f), true},
+        {"circle off a turned box's face", Box(1, 1, 0, 0, b2_pi / 4), Circle(0.5f, 1.45f, 1.45f), false},
+        {"circle on a turned box's face", Box(1, 1, 0, 0, b2_pi / 4), Circle(0.5f, 1.05f, 1.05f), true},
+        {"boxes apart", Box(1, 1, 0, 0), Box(1, 1, 2.1f, 0), false},
+        {"boxes overlapping", Box(1, 1, 0, 0), Box(0.5f, 2, 1.2f, 1), true},
+        {"boxes meeting at their skins", Box(1, 1, 0, 0), Box(1, 1, 2 + 2 * kSkin, 0), true},
+        {"boxes a hair past their skins", Box(1, 1, 0, 0), Box(1, 1, 2 + 2 * kSkin + kHair, 0), true},
+        {"boxes just past their skins", Box(1, 1, 0, 0), Box(1, 1, 2 + 2 * kSkin + 1e-4f, 0), false},
+        {"box corners closer than the skins on each axis", Box(1, 1, 0, 0), Box(1, 1, 2.012f, 2.012f), true},
+        {"box corners apart though each axis is within the skins", Box(1, 1, 0, 0), Box(1, 1, 2.016f, 2.016f),
+         false},
+        {"a box inside another", Box(3, 3, 0, 0), Box(0.5f, 0.5f, 1, -1, 0.3f), true},
+        {"turned box's corner into a face", Box(1, 1, 0, 0),
+         Box(1, 1, 1 + diagonal * 2 - 0.05f, 0, b2_pi / 4), true},
+        {"turned box's corner short of a face", Box(1, 1, 0, 0),
+         Box(1, 1, 1 + diagonal * 2 + 2 * kSkin + 0.01f, 0, b2_pi / 4), false},
+        {"far from the origin, touching", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.4f, -3000), true},
+        {"far from the origin, apart", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.6f, -3000), false},
+    };
+    for (const Case& c : cases) {
+        Answers answers = Judge(c.a, c.b);
+        EXPECT_EQ(answers.box2d, c.overlap) << c.label << " (Box2D)";
+        EXPECT_EQ(answers.ours, c.overlap) << c.label;
+        EXPECT_TRUE(BoxesAgree(answers)) << c.label;
+    }
+    // A crowd in a large circle is settled by the boxes alone, touching or apart.
+    EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 2, 3)).byBoxes, eng::BoxVerdict::Touching);
+    EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 4.5f, 4.5f)).byBoxes, eng::BoxVerdict::Apart);
+}
+
+// Pairs placed around the distance where they start to touch, every way round: circles, boxes
+// and turned boxes, near and far from the origin, down to gaps of float noise.
+TEST(ShapeOverlap, AgreesWithBox2DAroundTheTouchingDistance) {
+    std::mt19937 random(20261227);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float gaps[] = {-0.1f, -1e-3f, -1e-5f, 0, 1e-7f, 1e-6f, 2e-6f, 1e-5f, 1e-4f, 1e-3f, 0.01f};
+    int mismatches = 0;
+    std::string first;
+    for (int trial = 0; trial < 4000; ++trial) {
+        auto shape = [&] {
+            Placed p;
+            p.circle = unit(random) < 0.5f;
+            p.halfX = 0.05f + unit(random);
+            p.halfY = 0.05f + unit(random);
+            p.angle = unit(random) < 0.5f ? 0 : unit(random) * 2 * b2_pi;
+            return p;
+        };
+        Placed a = shape(), b = shape();
+        float far = unit(random) < 0.25f ? 2000.0f : 0.0f;
+        a.x = far + unit(random);
+        a.y = unit(random);
+        // B walks in from far away along a random direction until Box2D counts it as touching,
+        // then steps back by the gap.
+        float heading = unit(random) * 2 * b2_pi;
+        b2Vec2 direction(std::cos(heading), std::sin(heading));
+        float inside = 0, outside = 10;
+        for (int i = 0; i < 40; ++i) {
+            float middle = 0.5f * (inside + outside);
+            b.x = a.x + direction.x * middle;
+            b.y = a.y + direction.y * middle;
+            (Judge(a, b).box2d ? inside : outside) = middle;
+        }
+        float gap = gaps[trial % std::size(gaps)];
+        b.x = a.x + direction.x * (outside + gap);
+        b.y = a.y + direction.y * (outside + gap);
+        Answers answers = Judge(a, b);
+        if ((answers.ours != answers.box2d || !BoxesAgree(answers)) && mismatches++ == 0) {
+            first = "trial " + std::to_string(trial);
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "first at " << first;
+}
+
+}  // namespace
