@@ -9,37 +9,31 @@
 namespace eng {
 namespace {
 
-Rect BoundsOf(const DrawVertex* vertices, std::size_t count) {
+Vec2 PositionOf(const DrawVertex& vertex) {
+    return vertex.position;
+}
+Vec2 PositionOf(Vec2 point) {
+    return point;
+}
+
+// Of vertices or bare points.
+template <class Point>
+Rect BoundsOf(const Point* points, std::size_t count) {
     if (count == 0) return {};
-    float minX = vertices[0].position.x, maxX = minX;
-    float minY = vertices[0].position.y, maxY = minY;
+    float minX = PositionOf(points[0]).x, maxX = minX;
+    float minY = PositionOf(points[0]).y, maxY = minY;
     for (std::size_t i = 1; i < count; ++i) {
-        minX = std::min(minX, vertices[i].position.x);
-        maxX = std::max(maxX, vertices[i].position.x);
-        minY = std::min(minY, vertices[i].position.y);
-        maxY = std::max(maxY, vertices[i].position.y);
+        const Vec2 p = PositionOf(points[i]);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-// The corners of a local rectangle on screen, from its lower-left one counter-clockwise.
-std::array<Vec2, 4> ScreenCorners(const Rect& rect, const Affine2D& toScreen) {
-    return {toScreen.Apply({rect.xMin(), rect.yMin()}), toScreen.Apply({rect.xMax(), rect.yMin()}),
-            toScreen.Apply({rect.xMax(), rect.yMax()}), toScreen.Apply({rect.xMin(), rect.yMax()})};
-}
-
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
-}
-
-// The layout rectangle on screen.
-Rect TextBounds(const TextDraw& draw) {
-    const Rect& r = draw.rect;
-    const DrawVertex corners[4] = {{draw.toScreen.Apply({r.xMin(), r.yMin()}), {}},
-                                   {draw.toScreen.Apply({r.xMax(), r.yMin()}), {}},
-                                   {draw.toScreen.Apply({r.xMax(), r.yMax()}), {}},
-                                   {draw.toScreen.Apply({r.xMin(), r.yMax()}), {}}};
-    return BoundsOf(corners, 4);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -51,6 +45,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+DrawList::ScreenQuad DrawList::ScreenQuad::Of(const Rect& rect, const Affine2D& toScreen) {
+    ScreenQuad quad;
+    quad.corners = {toScreen.Apply({rect.xMin(), rect.yMin()}), toScreen.Apply({rect.xMax(), rect.yMin()}),
+                    toScreen.Apply({rect.xMax(), rect.yMax()}), toScreen.Apply({rect.xMin(), rect.yMax()})};
+    quad.bounds = BoundsOf(quad.corners.data(), quad.corners.size());
+    return quad;
+}
 
 void DrawList::Clear() {
     commands_.clear();
@@ -94,23 +96,23 @@ DrawCommand& DrawList::Begin(DrawKind kind) {
     return c;
 }
 
-void DrawList::AddQuad(DrawCommand& c, const Rect& rect, const Affine2D& toScreen, const Rect& uv) {
-    const std::array<Vec2, 4> corners = ScreenCorners(rect, toScreen);
+void DrawList::AddQuad(DrawCommand& c, const ScreenQuad& quad, const Rect& uv) {
     const Vec2 uvs[4] = {
         {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
-    const DrawVertex quad[4] = {
-        {corners[0], uvs[0]}, {corners[1], uvs[1]}, {corners[2], uvs[2]}, {corners[3], uvs[3]}};
-    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    const DrawVertex vertices[4] = {{quad.corners[0], uvs[0]},
+                                    {quad.corners[1], uvs[1]},
+                                    {quad.corners[2], uvs[2]},
+                                    {quad.corners[3], uvs[3]}};
+    vertices_.insert(vertices_.end(), std::begin(vertices), std::end(vertices));
     const std::uint32_t v = c.firstVertex;
     const std::uint32_t triangles[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
     indices_.insert(indices_.end(), std::begin(triangles), std::end(triangles));
     c.vertexCount = 4;
     c.indexCount = 6;
-    c.bounds = BoundsOf(quad, 4);
+    c.bounds = quad.bounds;
 }
 
-void DrawList::DrawSprite(const SpriteDraw& draw) {
-    if (!draw.sprite) return;
+void DrawList::AddSprite(const SpriteDraw& draw, const ScreenQuad& quad) {
     DrawCommand& c = Begin(DrawKind::Sprite);
     c.sprite = draw.sprite;
     c.color = draw.color;
@@ -120,15 +122,18 @@ void DrawList::DrawSprite(const SpriteDraw& draw) {
     Rect uv = draw.uv;
     if (draw.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
     if (draw.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
-    AddQuad(c, draw.rect, draw.toScreen, uv);
+    AddQuad(c, quad, uv);
+}
+
+void DrawList::DrawSprite(const SpriteDraw& draw) {
+    if (draw.sprite) AddSprite(draw, ScreenQuad::Of(draw.rect, draw.toScreen));
 }
 
 void DrawList::DrawSpriteWithin(const SpriteDraw& draw, const Rect& screenArea) {
-    // Most of a crowd is off screen: its quads are judged by the bounds they would have, from the
-    // very corners they would be built from, and never built.
-    const std::array<Vec2, 4> corners = ScreenCorners(draw.rect, draw.toScreen);
-    const DrawVertex quad[4] = {{corners[0], {}}, {corners[1], {}}, {corners[2], {}}, {corners[3], {}}};
-    if (Overlaps(BoundsOf(quad, 4), screenArea)) DrawSprite(draw);
+    if (!draw.sprite) return;
+    // Most of a crowd is off screen: judged by where its quad would fall, it is never built.
+    const ScreenQuad quad = ScreenQuad::Of(draw.rect, draw.toScreen);
+    if (Overlaps(quad.bounds, screenArea)) AddSprite(draw, quad);
 }
 
 void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertices,
@@ -148,17 +153,17 @@ void DrawList::DrawMesh(const Sprite* sprite, std::span<const DrawVertex> vertic
 void DrawList::FillRect(const Rect& rect, const Affine2D& toScreen, Color color) {
     DrawCommand& c = Begin(DrawKind::Fill);
     c.color = color;
-    AddQuad(c, rect, toScreen, {0, 0, 1, 1});
+    AddQuad(c, ScreenQuad::Of(rect, toScreen), {0, 0, 1, 1});
 }
 
 void DrawList::DrawText(const TextDraw& draw) {
     if (!draw.font || draw.text.empty()) return;
-    AddText(draw, TextBounds(draw));
+    AddText(draw, ScreenQuad::Of(draw.rect, draw.toScreen).bounds);
 }
 
 void DrawList::DrawTextWithin(const TextDraw& draw, const Rect& screenArea) {
     if (!draw.font || draw.text.empty()) return;
-    const Rect bounds = TextBounds(draw);
+    const Rect bounds = ScreenQuad::Of(draw.rect, draw.toScreen).bounds;
     if (Overlaps(bounds, screenArea)) AddText(draw, bounds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,8 +128,17 @@ class DrawList {
     const DrawCommand* FindSprite(std::string_view spriteName) const;
 
   private:
+    // A local rectangle's corners on screen, from its lower-left one counter-clockwise, and their
+    // bounds: worked out once, both to cull a sprite and to build its quad.
+    struct ScreenQuad {
+        std::array<Vec2, 4> corners;
+        Rect bounds;
+        static ScreenQuad Of(const Rect& rect, const Affine2D& toScreen);
+    };
+
     DrawCommand& Begin(DrawKind kind);
-    void AddQuad(DrawCommand& command, const Rect& rect, const Affine2D& toScreen, const Rect& uv);
+    void AddQuad(DrawCommand& command, const ScreenQuad& quad, const Rect& uv);
+    void AddSprite(const SpriteDraw& draw, const ScreenQuad& quad);
     void AddText(const TextDraw& draw, const Rect& bounds);
 
     std::vector<DrawCommand> commands_;

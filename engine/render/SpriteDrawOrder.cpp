@@ -9,6 +9,11 @@
 namespace eng {
 namespace {
 
+// Bringing the order up to date mostly waits for the renderers' and transforms' memory, scattered
+// over the heap: asking for those a few entries ahead lets the waits overlap (a hole's null is
+// harmless, a prefetch never faults).
+constexpr std::size_t kReadAhead = 8;
+
 // Every renderer was enabled at its own step of the sequence, so no two entries tie.
 bool DrawsBefore(const SpriteDrawOrder::Entry& a, const SpriteDrawOrder::Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -79,6 +84,10 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
     moved_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < before; ++i) {
+        if (i + kReadAhead < before) {
+            __builtin_prefetch(entries_[i + kReadAhead].transform);
+            __builtin_prefetch(entries_[i + kReadAhead].renderer);
+        }
         if (!entries_[i].renderer) continue;
         const Entry now = Current(entries_[i]);
         if (i < sorted_ && SamePlace(now, entries_[i]))
