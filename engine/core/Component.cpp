@@ -67,8 +67,8 @@ void Behaviour::SetEnabled(bool value) {
     if (owner()) owner()->world().OnBehaviourEnabledChanged(*this);
 }
 
-void Behaviour::AddInvoke(MethodKey key, float seconds, std::function<void()> call) {
-    gameObject().world().scheduler().AddInvoke(this, key, Time::timeAsDouble() + seconds, std::move(call));
+void Behaviour::AddInvoke(MethodKey key, float seconds, void (*call)(Behaviour&, const MethodKey&)) {
+    gameObject().world().scheduler().AddInvoke(this, key, Time::timeAsDouble() + seconds, call);
 }
 
 void Behaviour::CancelInvokeKey(MethodKey key) {

@@ -107,8 +107,7 @@ class Behaviour : public Component {
     template <class T>
     void Invoke(void (T::*method)(), float seconds) {
         static_assert(std::is_base_of_v<Behaviour, T>);
-        T* self = static_cast<T*>(this);
-        AddInvoke(MethodKey::Of(method), seconds, [self, method] { (self->*method)(); });
+        AddInvoke(MethodKey::Of(method), seconds, &CallMethod<T>);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {
@@ -133,7 +132,12 @@ class Behaviour : public Component {
 
   private:
     RoutineHandle StartOwnedRoutine(Routine routine, const Object* owner);
-    void AddInvoke(MethodKey key, float seconds, std::function<void()> call);
+    // A delayed call is its key and this, so scheduling one allocates nothing.
+    template <class T>
+    static void CallMethod(Behaviour& self, const MethodKey& key) {
+        (static_cast<T&>(self).*key.As<void (T::*)()>())();
+    }
+    void AddInvoke(MethodKey key, float seconds, void (*call)(Behaviour&, const MethodKey&));
     void CancelInvokeKey(MethodKey key);
     bool IsInvokingKey(MethodKey key) const;
 

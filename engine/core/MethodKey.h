@@ -21,6 +21,14 @@ class MethodKey {
         return key;
     }
 
+    // The member function pointer the key was made of; M is the type it was made of.
+    template <class M>
+    M As() const {
+        M method;
+        std::memcpy(&method, bytes_.data(), sizeof(M));
+        return method;
+    }
+
     bool operator==(const MethodKey& o) const {
         return bytes_ == o.bytes_ && (type_ == o.type_ || (type_ && o.type_ && *type_ == *o.type_));
     }

@@ -30,12 +30,12 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::AddInvoke(Behaviour* owner, MethodKey key, double due, std::function<void()> call) {
+void Scheduler::AddInvoke(Behaviour* owner, MethodKey key, double due, InvokeCall call) {
     const Slot slot = NewInvokeSlot();
     InvokeEntry& entry = invokes_[slot];
     entry.owner = owner;
     entry.key = key;
-    entry.call = std::move(call);
+    entry.call = call;
     entry.seq = nextSeq_++;
     entry.inBatch = false;
     LinkInvoke(listed_[owner], slot);
@@ -245,11 +245,13 @@ void Scheduler::RunCall(Slot slot) {
     if (entry.listed->Empty()) listed_.erase(entry.owner);
     // Taken out and the slot freed before the call: the calls it makes may reuse the slot or grow
     // the entries under it.
-    std::function<void()> call = std::move(entry.call);
-    runningOwner_ = entry.owner;
+    const InvokeCall call = entry.call;
+    const MethodKey key = entry.key;
+    Behaviour& owner = *entry.owner;
+    runningOwner_ = &owner;
     FreeInvokeSlot(slot);
     try {
-        call();
+        call(owner, key);
     } catch (...) {
         ReportException("delayed call", OwnerName(runningOwner_), std::current_exception());
     }

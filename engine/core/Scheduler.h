@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,11 +17,15 @@ class Object;
 // behaviour has is listed under it, so that cancelling, stopping or destroying it costs what it
 // has, not what the world has. The calls due in a frame stay listed until each one runs: an
 // earlier call of the batch may find a later one pending, cancel it, or end its owner.
+// A delayed call costs one heap push and one pop: its entry is a reused slot, and the heap holds
+// what orders it, so thousands a frame allocate nothing once the slots have grown.
 class Scheduler {
   public:
     ~Scheduler();
 
-    void AddInvoke(Behaviour* owner, MethodKey key, double due, std::function<void()> call);
+    // call(owner, key) runs the method the key names on the owner.
+    using InvokeCall = void (*)(Behaviour& owner, const MethodKey& key);
+    void AddInvoke(Behaviour* owner, MethodKey key, double due, InvokeCall call);
     // key null: every delayed call of the owner.
     void CancelInvokes(const Behaviour* owner, const MethodKey* key);
     bool IsInvoking(const Behaviour* owner, const MethodKey* key) const;
@@ -48,9 +51,9 @@ class Scheduler {
     // One pending delayed call, in a slot of invokes_ that is reused once the call has run or been
     // cancelled.
     struct InvokeEntry {
-        const Behaviour* owner = nullptr;
+        Behaviour* owner = nullptr;
         MethodKey key;
-        std::function<void()> call;
+        InvokeCall call = nullptr;
         std::uint64_t seq = 0;     // 0 while the slot is free; a queue or batch slot of another seq is stale
         Listed* listed = nullptr;  // the owner's list, while the call is pending
         Slot prev = kNoSlot;       // neighbours among the owner's pending calls
