@@ -5,9 +5,9 @@
 // themselves); the full load: 1,000 player projectiles of mixed skills (sword waves and missiles
 // in a stream, beside the character's learned aura, missiles, fire bombs and flying disks) with a
 // fire area burning on the character's way, and the same without the damage tips (what the fight
-// itself costs); and the same objects
-// standing idle (the battle not playing). Each load runs a warm-up, then times every frame of one
-// fixed step and ends with one summary line: "battle step <load>: median <x> ms, p99 <y> ms".
+// itself costs); and the same objects standing idle (the battle not playing). Each load runs a
+// warm-up, then times every frame of one fixed step and ends with one summary line:
+// "battle step <load>: median <x> ms, p99 <y> ms".
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,8 +26,8 @@
 #include "engine/resources/Template.h"
 #include "engine/system/Files.h"
 #include "engine/system/Random.h"
-#include "engine/ui/LabelBatch.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/LabelBatch.h"
 #include "game/battle/BaseItem.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameManager.h"
@@ -268,7 +268,8 @@ std::vector<double> Run(const Load& load) {
         app.StepFrames(1, eng::Time::kFixedDeltaTime);
         const auto end = std::chrono::steady_clock::now();
         if (i >= kWarmUp && GameManager::gameState != GameState::Play) ++notPlaying;
-        if (const TipsManager* tips = TipsManager::Instance()) mostTips = std::max(mostTips, DamageTips(*tips));
+        if (const TipsManager* tips = TipsManager::Instance())
+            mostTips = std::max(mostTips, DamageTips(*tips));
         if (i >= kWarmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     long long damage = 0;
