@@ -1,5 +1,8 @@
 #include "engine/ui/LabelBatch.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/Font.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Text.h"
@@ -29,6 +32,20 @@ void LabelBatch::Update(float dt) {
         labels_.pop_front();
 }
 
+std::optional<Rect> LabelBatch::PointsReaching(const Rect& screen, const Affine2D& toScreen) const {
+    if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0) return std::nullopt;
+    // The screen's edges taken back into this space, each axis on its own.
+    auto span = [](float from, float to, float scale, float offset) {
+        const float p = (from - offset) / scale, q = (to - offset) / scale;
+        return std::pair{std::min(p, q), std::max(p, q)};
+    };
+    const auto [left, right] = span(screen.xMin(), screen.xMax(), toScreen.a, toScreen.tx);
+    const auto [bottom, top] = span(screen.yMin(), screen.yMax(), toScreen.d, toScreen.ty);
+    // A point whose box, placed there, still meets that rectangle.
+    const float x = left - box_.x - box_.width, y = bottom - box_.y - box_.height;
+    return Rect{x, y, right - box_.x - x, top - box_.y - y};
+}
+
 void LabelBatch::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const {
     if (!font_ || labels_.empty()) return;
     TextDraw draw;
@@ -42,10 +59,16 @@ void LabelBatch::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha
     draw.toScreen = toScreen;
     const Rect screen{0, 0, static_cast<float>(Device::ScreenWidth()),
                       static_cast<float>(Device::ScreenHeight())};
+    const std::optional<Rect> reach = PointsReaching(screen, toScreen);
     for (const Label& label : labels_) {
+        if (reach && !reach->Contains(label.position)) continue;
         draw.rect = {box_.x + label.position.x, box_.y + label.position.y, box_.width, box_.height};
         draw.text = label.text;
-        list.DrawTextWithin(draw, screen);
+        if (reach) {
+            list.DrawText(draw);
+        } else {
+            list.DrawTextWithin(draw, screen);
+        }
     }
 }
 

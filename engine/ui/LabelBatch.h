@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -44,6 +45,11 @@ class LabelBatch final : public Graphic {
     void Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const override;
 
   private:
+    // Where a label's point may lie for its box to reach the screen, when this space is not turned
+    // (as on a canvas): one test of the point instead of mapping the box's corners. Nothing for a
+    // turned space.
+    std::optional<Rect> PointsReaching(const Rect& screen, const Affine2D& toScreen) const;
+
     std::deque<Label> labels_;
     // The frame time the batch has lived: labels keep when they came, so a frame costs what
     // leaves, not what shows.

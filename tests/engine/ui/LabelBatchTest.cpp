@@ -81,6 +81,8 @@ TEST_F(LabelBatchTest, LabelsLeaveOnceShownLongerThanTheLifetimeOldestFirst) {
     EXPECT_TRUE(batch->labels().empty());
 }
 
+// Upright, as on a canvas, a label's point is tested; turned, its box's corners are. Half a turn
+// mirrors the points through the centre, where the same ones reach the screen.
 TEST_F(LabelBatchTest, LabelsOffTheScreenAreKeptButNotDrawn) {
     struct Case {
         const char* name;
@@ -97,7 +99,10 @@ TEST_F(LabelBatchTest, LabelsOffTheScreenAreKeptButNotDrawn) {
     for (const Case& c : cases) {
         if (c.drawn) expected.push_back(c.name);
     }
-    EXPECT_EQ(Drawn(), expected);
+    for (float turn : {0.0f, 180.0f}) {
+        batch->transform().SetLocalEulerAngles({0, 0, turn});
+        EXPECT_EQ(Drawn(), expected) << turn << " degrees";
+    }
     EXPECT_EQ(batch->labels().size(), 4u);
 }
 
