@@ -344,6 +344,7 @@ void PhysicsWorld::Update(Collider2D& collider) {
         // contact it has, and a growing trigger would enter its neighbours again each step.
         collider.shapeFrame_ = frame;
         SetColliderShape(collider, frame, proxy.shape());
+        box2d_->broadPhase.Reshaped(collider.proxy_);
         if (collider.fixture_) {
             b2Fixture* fixture = ToB2(collider.fixture_);
             SetColliderShape(collider, frame, *fixture->GetShape());
@@ -352,8 +353,7 @@ void PhysicsWorld::Update(Collider2D& collider) {
             if (collider.body_) ApplyMass(*collider.body_);
         }
     }
-    proxy.transform = BodyTransform(link);
-    box2d_->broadPhase.Moved(collider.proxy_);
+    box2d_->broadPhase.Moved(collider.proxy_, BodyTransform(link));
     collider.stamp_ = transform.changeStamp();
     collider.shapeDirty_ = false;
 }

@@ -1,8 +1,33 @@
 #include "engine/physics/internal/LayeredBroadPhase.h"
 
+#include <algorithm>
+
 #include "engine/physics/LayerMatrix.h"
 
 namespace eng {
+
+namespace {
+
+float ReachOf(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_circle) {
+        return static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    float farthest = 0;
+    for (int i = 0; i < polygon.m_count; ++i)
+        farthest = std::max(farthest, polygon.m_vertices[i].Length());
+    return farthest + shape.m_radius;
+}
+
+// The farthest any point within `reach` of the body's origin goes from one frame to the other:
+// the shift of the origin, and the turn, which moves a point by the difference of the two
+// rotations (unit complex numbers) times its distance from the origin.
+float Displacement(const b2Transform& from, const b2Transform& to, float reach) {
+    b2Vec2 turn(to.q.c - from.q.c, to.q.s - from.q.s);
+    return (to.p - from.p).Length() + turn.Length() * reach;
+}
+
+}  // namespace
 
 LayeredBroadPhase::LayeredBroadPhase() = default;
 LayeredBroadPhase::~LayeredBroadPhase() = default;
@@ -30,6 +55,7 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     int id = static_cast<int>(proxies_.size());
     if (free_.empty()) {
         proxies_.emplace_back();
+        motion_.emplace_back();
     } else {
         id = free_.back();
         free_.pop_back();
@@ -44,6 +70,7 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     } else {
         proxy.polygon = static_cast<const b2PolygonShape&>(shape);
     }
+    proxy.reach = ReachOf(shape);
     proxy.transform = transform;
     Insert(proxy, id);
     return id;
@@ -65,6 +92,7 @@ void LayeredBroadPhase::Insert(ShapeProxy& proxy, int id) {
     proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
     proxy.node = tree->CreateProxy(proxy.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
     proxy.fatBox = tree->GetFatAABB(proxy.node);
+    Regrouped(id);
     if (counts_[static_cast<std::size_t>(proxy.tree)]++ == 0) {
         occupied_[static_cast<std::size_t>(proxy.tree % kKinds)] |= std::uint64_t{1} << (proxy.tree / kKinds);
     }
@@ -83,8 +111,10 @@ void LayeredBroadPhase::Remove(ShapeProxy& proxy) {
     proxy.tree = proxy.node = -1;
 }
 
-void LayeredBroadPhase::Moved(int id) {
+void LayeredBroadPhase::Moved(int id, const b2Transform& transform) {
     ShapeProxy& proxy = (*this)[id];
+    motion_[static_cast<std::size_t>(id)].travel += Displacement(proxy.transform, transform, proxy.reach);
+    proxy.transform = transform;
     b2AABB before = proxy.aabb;
     proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
     // The tree fattens the box further in the direction it went, so a steady walk re-inserts
@@ -93,16 +123,24 @@ void LayeredBroadPhase::Moved(int id) {
     b2DynamicTree& tree = *trees_[static_cast<std::size_t>(proxy.tree)];
     if (!tree.MoveProxy(proxy.node, proxy.aabb, displacement)) return;  // the fattened box holds it still
     proxy.fatBox = tree.GetFatAABB(proxy.node);
+    Regrouped(id);
     if (!proxy.moved) {
         proxy.moved = true;
         moved_.push_back(id);
     }
 }
 
+void LayeredBroadPhase::Reshaped(int id) {
+    ShapeProxy& proxy = (*this)[id];
+    proxy.reach = ReachOf(proxy.shape());
+    motion_[static_cast<std::size_t>(id)].reshapedAt = step_;
+}
+
 void LayeredBroadPhase::SetLayer(int id, int layer) {
     ShapeProxy& proxy = (*this)[id];
     if (TreeOf({layer, proxy.kind.trigger, proxy.kind.onBody}) == proxy.tree) {
         proxy.kind.layer = layer;  // both outside 0..31: the same tree
+        Regrouped(id);
         return;
     }
     Remove(proxy);
@@ -113,7 +151,10 @@ void LayeredBroadPhase::SetLayer(int id, int layer) {
 void LayeredBroadPhase::TouchAll() {
     for (std::size_t id = 0; id < proxies_.size(); ++id) {
         ShapeProxy& proxy = proxies_[id];
-        if (proxy.collider && !proxy.moved) {
+        if (!proxy.collider) continue;
+        // The matrix decides whether the pairs may stay.
+        Regrouped(static_cast<int>(id));
+        if (!proxy.moved) {
             proxy.moved = true;
             moved_.push_back(static_cast<int>(id));
         }

@@ -30,6 +30,15 @@ struct PairLink {
     int partner;
 };
 
+// How far a proxy's shape has gone and what else changed, by step: the check of the trigger pairs
+// reads this alone for most pairs each step, so it sits in a small array of its own, apart from
+// the proxies.
+struct ProxyMotion {
+    double travel = 0;              // the sum over its placements of the farthest any point of it went
+    std::uint32_t regroupedAt = 0;  // the step its fattened box or its layer last changed
+    std::uint32_t reshapedAt = 0;   // the step its shape last changed
+};
+
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that
 // frame is, as Box2D would hold a fixture. What the check of every trigger pair reads each step
 // comes first, in one cache line; the shape is read only for boxes that come close.
@@ -43,6 +52,7 @@ struct alignas(64) ShapeProxy {
     b2Transform transform;
     b2PolygonShape polygon;
     b2CircleShape circleShape;
+    float reach = 0;              // the farthest point of the shape from its body's origin
     int tree = -1;                // the tree of its kind
     int node = -1;                // its leaf in that tree
     bool moved = false;           // waiting for the search of new pairs
@@ -70,12 +80,19 @@ class LayeredBroadPhase {
     void Destroy(int id);
     ShapeProxy& operator[](int id) { return proxies_[static_cast<std::size_t>(id)]; }
     const ShapeProxy& operator[](int id) const { return proxies_[static_cast<std::size_t>(id)]; }
-    // After the proxy's transform or shape changed.
-    void Moved(int id);
+    // Places the shape by its body's new frame (and after its shape changed: Reshaped first).
+    void Moved(int id, const b2Transform& transform);
+    // After the shape was written anew.
+    void Reshaped(int id);
     // Into the tree of another layer; its pairs are the caller's to check.
     void SetLayer(int id, int layer);
     // Every proxy looks for new pairs again, as after a change of the matrix.
     void TouchAll();
+
+    const ProxyMotion& MotionOf(int id) const { return motion_[static_cast<std::size_t>(id)]; }
+    // The step that changes are marked with, until the trigger pairs have looked at them.
+    std::uint32_t step() const { return step_; }
+    void EndStep() { ++step_; }
 
     // Whether two kinds make trigger contacts under the matrix: the layers meet, one is a
     // trigger and one is on a body.
@@ -103,6 +120,7 @@ class LayeredBroadPhase {
     static std::uint64_t SlotsMeeting(int layer, const LayerMatrix& layers);
     void Insert(ShapeProxy& proxy, int id);
     void Remove(ShapeProxy& proxy);
+    void Regrouped(int id) { motion_[static_cast<std::size_t>(id)].regroupedAt = step_; }
 
     template <class F>
     struct TreeQuery {
@@ -120,6 +138,8 @@ class LayeredBroadPhase {
     std::array<int, kSlots * kKinds> counts_{};
     std::array<std::uint64_t, kKinds> occupied_{};  // per kind, the slots whose tree is not empty
     std::vector<ShapeProxy> proxies_;
+    std::vector<ProxyMotion> motion_;  // by proxy
+    std::uint32_t step_ = 1;           // the proxies' marks start behind it
     std::vector<int> free_;
     std::vector<int> moved_;
 };

@@ -18,6 +18,9 @@ constexpr float kTouchLimit = 10.0f * b2_epsilon;
 // coordinates, whose floats get coarser. Far above both measures' rounding, far below any step.
 constexpr float kFixedBand = 1e-3f;
 constexpr float kBandPerMetre = 2e-5f;
+// A margin keeps this part of the way back: as the shapes go, the coordinates and with them the
+// band of the next measure may grow, by far less (twice kBandPerMetre of the way).
+constexpr float kMarginShare = 0.999f;
 
 // A shape in the frame it is measured in: its core outline (a point for a circle) and the skin
 // around it. A polygon in its own frame is read where it is, without a copy.
@@ -100,16 +103,18 @@ float DistanceToEdges(const PlacedShape& polygon, const PlacedShape& points) {
     return distance;
 }
 
-// The distance between the two cores, or any value above `enough` when they lie further apart.
+// The distance between the two cores, or any value above `enough` when they lie further apart;
+// below zero by how far one must go to part them when they overlap.
 float CoreDistance(const PlacedShape& a, const PlacedShape& b, float enough) {
     if (a.count == 1 && b.count == 1) return b2Distance(a.vertices[0], b.vertices[0]);
     if (a.count == 1) return CoreDistance(b, a, enough);
     // Two convex outlines apart are parted by a face of one of them, so the larger separation
-    // tells whether they meet, and bounds the distance from below.
+    // tells whether they meet, and bounds the distance from below. Overlapping, its depth is the
+    // shortest way out: the faces of both are all the directions their difference has edges in.
     int faceA = 0, faceB = 0;
     float separation = Separation(a, b, faceA);
     if (b.count > 1) separation = std::max(separation, Separation(b, a, faceB));
-    if (separation <= 0 || separation > enough) return std::max(separation, 0.0f);
+    if (separation <= 0 || separation > enough) return separation;
     // A point outside lies nearest to the face that separates most, or to one of its ends: the
     // faces are ordered by their normals, and the point's direction lies between those of the
     // face's neighbours.
@@ -131,39 +136,65 @@ float Band(float reach) {
     return kFixedBand + kBandPerMetre * reach;
 }
 
+// How far the shapes may go in all before a gap (below zero: a depth) whose measure lies within
+// `band` could reach the touching limit, as this measure or the one taken then sees it.
+float MarginOf(float gap, float band) {
+    return std::max(0.0f, (std::fabs(gap - kTouchLimit) - 3 * band) * kMarginShare);
+}
+
 bool BoxesApart(const b2AABB& a, const b2AABB& b, float band) {
     return a.lowerBound.x - band > b.upperBound.x || b.lowerBound.x - band > a.upperBound.x ||
            a.lowerBound.y - band > b.upperBound.y || b.lowerBound.y - band > a.upperBound.y;
 }
 
+// The widest gap between the boxes along an axis: the shapes in them lie at least this far apart.
+float BoxGap(const b2AABB& a, const b2AABB& b) {
+    return std::max(std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x),
+                    std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y));
+}
+
 // A circle's box is its centre give or take its radius, so both come back from it (to within
-// float noise, which the band covers).
-BoxVerdict CircleAgainstBox(const b2AABB& circle, const b2AABB& box, float band) {
+// float noise, which the band covers). `gap` receives a bound of the shapes' gap where the
+// verdict is known: at least it when apart, at most it (below zero) in touch.
+BoxVerdict CircleAgainstBox(const b2AABB& circle, const b2AABB& box, float band, float& gap) {
     b2Vec2 center = circle.GetCenter();
     float radius = 0.5f * (circle.upperBound.x - circle.lowerBound.x);
     b2Vec2 nearest = b2Clamp(center, box.lowerBound, box.upperBound);
     float reach = radius + band;
-    if (b2DistanceSquared(center, nearest) > reach * reach) return BoxVerdict::Apart;
+    float nearestSquared = b2DistanceSquared(center, nearest);
+    if (nearestSquared > reach * reach) {
+        gap = std::sqrt(nearestSquared) - radius;
+        return BoxVerdict::Apart;
+    }
     b2Vec2 farthest(std::max(center.x - box.lowerBound.x, box.upperBound.x - center.x),
                     std::max(center.y - box.lowerBound.y, box.upperBound.y - center.y));
-    // The shape lies somewhere in its box: all of the box inside the circle holds it in touch.
+    // The shape lies somewhere in its box: all of the box inside the circle holds it in touch,
+    // and a point of it must go the rest of the way to the rim before they part.
     float inner = radius - band;
-    if (inner > 0 && farthest.LengthSquared() < inner * inner) return BoxVerdict::Touching;
+    if (inner > 0 && farthest.LengthSquared() < inner * inner) {
+        gap = farthest.Length() - radius;
+        return BoxVerdict::Touching;
+    }
     return BoxVerdict::Unknown;
 }
 
 }  // namespace
 
-BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB) {
+BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB, float* margin) {
     float band = Band(std::max(Reach(a), Reach(b)));
-    if (BoxesApart(a, b, band)) return BoxVerdict::Apart;
-    BoxVerdict verdict = circleA ? CircleAgainstBox(a, b, band) : BoxVerdict::Unknown;
-    if (verdict == BoxVerdict::Unknown && circleB) verdict = CircleAgainstBox(b, a, band);
+    if (BoxesApart(a, b, band)) {
+        if (margin) *margin = MarginOf(BoxGap(a, b), band);
+        return BoxVerdict::Apart;
+    }
+    float gap = 0;
+    BoxVerdict verdict = circleA ? CircleAgainstBox(a, b, band, gap) : BoxVerdict::Unknown;
+    if (verdict == BoxVerdict::Unknown && circleB) verdict = CircleAgainstBox(b, a, band, gap);
+    if (margin) *margin = verdict == BoxVerdict::Unknown ? 0 : MarginOf(gap, band);
     return verdict;
 }
 
 bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
-                   const b2Transform& transformB) {
+                   const b2Transform& transformB, float* margin) {
     // Measured in A's frame, or in B's when only B is a polygon: that polygon's outline is read
     // as it is, and only the other shape is placed.
     bool inA = a.GetType() != b2Shape::e_circle || b.GetType() == b2Shape::e_circle;
@@ -175,9 +206,9 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shap
     float band = Band(std::max(Reach(transformA), Reach(transformB)));
     float skins = placedA.radius + placedB.radius;
     float gap = CoreDistance(placedA, placedB, skins + kTouchLimit + band) - skins;
-    if (gap < kTouchLimit - band) return true;
-    if (gap > kTouchLimit + band) return false;
-    return b2TestOverlap(&a, 0, &b, 0, transformA, transformB);
+    bool decided = gap < kTouchLimit - band || gap > kTouchLimit + band;
+    if (margin) *margin = decided ? MarginOf(gap, band) : 0;
+    return decided ? gap < kTouchLimit : b2TestOverlap(&a, 0, &b, 0, transformA, transformB);
 }
 
 }  // namespace eng

@@ -22,31 +22,52 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         if (body && body == broadPhase_[b].body) return;  // parts of one body
         if (!Exists(a, b)) Add(a, b);
     });
+    // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
+    // only where something changed.
+    std::uint32_t step = broadPhase_.step();
     for (std::size_t i = 0; i < pairs_.size();) {
         Pair& pair = pairs_[i];
-        const ShapeProxy& a = broadPhase_[pair.proxy[0]];
-        const ShapeProxy& b = broadPhase_[pair.proxy[1]];
-        // The layers are checked here, once all of them are synced: two objects that trade
-        // layers in one frame keep a contact that both layer pairs allow.
-        if (!LayeredBroadPhase::FatOverlap(a, b) || !LayeredBroadPhase::Meets(a.kind, b.kind, layers)) {
+        const ProxyMotion& a = broadPhase_.MotionOf(pair.proxy[0]);
+        const ProxyMotion& b = broadPhase_.MotionOf(pair.proxy[1]);
+        // Without a mark neither the fattened boxes nor the layers changed: the pair stays.
+        if ((a.regroupedAt == step || b.regroupedAt == step) && !StillMeets(pair, layers)) {
             Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
             continue;
         }
-        // Most pairs are settled by the boxes in the proxies' first cache line; only the rest
-        // read their shapes.
-        BoxVerdict verdict = JudgeByBoxes(a.aabb, a.circle, b.aabb, b.circle);
-        bool touching = verdict == BoxVerdict::Unknown
-                            ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform)
-                            : verdict == BoxVerdict::Touching;
-        if (touching != pair.touching) {
-            pair.touching = touching;
-            if (touching) {
-                dispatcher_.BeginTrigger(*a.collider, *b.collider);
-            } else {
-                dispatcher_.EndTrigger(*a.collider, *b.collider);
-            }
-        }
+        double travel = a.travel + b.travel;
+        if (travel >= pair.limit || a.reshapedAt == step || b.reshapedAt == step) Test(pair, travel);
         ++i;
+    }
+    broadPhase_.EndStep();
+}
+
+bool TriggerContacts::StillMeets(const Pair& pair, const LayerMatrix& layers) const {
+    const ShapeProxy& a = broadPhase_[pair.proxy[0]];
+    const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+    // The layers are checked here, once all of them are synced: two objects that trade layers in
+    // one frame keep a contact that both layer pairs allow.
+    return LayeredBroadPhase::FatOverlap(a, b) && LayeredBroadPhase::Meets(a.kind, b.kind, layers);
+}
+
+void TriggerContacts::Test(Pair& pair, double travel) {
+    const ShapeProxy& a = broadPhase_[pair.proxy[0]];
+    const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+    // Most pairs are settled by the boxes in the proxies' first cache line; only the rest read
+    // their shapes.
+    float margin = 0;
+    BoxVerdict verdict = JudgeByBoxes(a.aabb, a.circle, b.aabb, b.circle, &margin);
+    bool touching = verdict == BoxVerdict::Unknown
+                        ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform, &margin)
+                        : verdict == BoxVerdict::Touching;
+    // The verdict holds while the travel stays below the limit: with no margin, the pair is
+    // tested every step.
+    pair.limit = travel + margin;
+    if (touching == pair.touching) return;
+    pair.touching = touching;
+    if (touching) {
+        dispatcher_.BeginTrigger(*a.collider, *b.collider);
+    } else {
+        dispatcher_.EndTrigger(*a.collider, *b.collider);
     }
 }
 
@@ -63,7 +84,8 @@ void TriggerContacts::Add(int a, int b) {
     int index = static_cast<int>(pairs_.size());
     std::vector<PairLink>& ofA = PairsOf(a);
     std::vector<PairLink>& ofB = PairsOf(b);
-    pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, false});
+    // A limit of no travel: tested in this step.
+    pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
     ofA.push_back({index, b});
     ofB.push_back({index, a});
 }

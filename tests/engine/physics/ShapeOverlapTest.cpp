@@ -116,47 +116,96 @@ TEST(ShapeOverlap, AgreesWithBox2DOnPlainAndBorderlineCases) {
     EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 4.5f, 4.5f)).byBoxes, eng::BoxVerdict::Apart);
 }
 
+// Two shapes of random sizes, kinds and turns, A near the origin or far from it, and B placed
+// along a random direction `gap` past the distance where Box2D starts to count them as touching.
+struct RandomPair {
+    Placed a, b;
+    b2Vec2 direction;  // from A towards B
+};
+
+RandomPair PairAroundTheTouchingDistance(std::mt19937& random, float gap) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto shape = [&] {
+        Placed p;
+        p.circle = unit(random) < 0.5f;
+        p.halfX = 0.05f + unit(random);
+        p.halfY = 0.05f + unit(random);
+        p.angle = unit(random) < 0.5f ? 0 : unit(random) * 2 * b2_pi;
+        return p;
+    };
+    Placed a = shape(), b = shape();
+    float far = unit(random) < 0.25f ? 2000.0f : 0.0f;
+    a.x = far + unit(random);
+    a.y = unit(random);
+    // B walks in from far away along a random direction until Box2D counts it as touching, then
+    // steps back by the gap.
+    float heading = unit(random) * 2 * b2_pi;
+    b2Vec2 direction(std::cos(heading), std::sin(heading));
+    float inside = 0, outside = 10;
+    for (int i = 0; i < 40; ++i) {
+        float middle = 0.5f * (inside + outside);
+        b.x = a.x + direction.x * middle;
+        b.y = a.y + direction.y * middle;
+        (Judge(a, b).box2d ? inside : outside) = middle;
+    }
+    b.x = a.x + direction.x * (outside + gap);
+    b.y = a.y + direction.y * (outside + gap);
+    return {a, b, direction};
+}
+
 // Pairs placed around the distance where they start to touch, every way round: circles, boxes
 // and turned boxes, near and far from the origin, down to gaps of float noise.
 TEST(ShapeOverlap, AgreesWithBox2DAroundTheTouchingDistance) {
     std::mt19937 random(20261227);
-    std::uniform_real_distribution<float> unit(0, 1);
     const float gaps[] = {-0.1f, -1e-3f, -1e-5f, 0, 1e-7f, 1e-6f, 2e-6f, 1e-5f, 1e-4f, 1e-3f, 0.01f};
     int mismatches = 0;
     std::string first;
     for (int trial = 0; trial < 4000; ++trial) {
-        auto shape = [&] {
-            Placed p;
-            p.circle = unit(random) < 0.5f;
-            p.halfX = 0.05f + unit(random);
-            p.halfY = 0.05f + unit(random);
-            p.angle = unit(random) < 0.5f ? 0 : unit(random) * 2 * b2_pi;
-            return p;
-        };
-        Placed a = shape(), b = shape();
-        float far = unit(random) < 0.25f ? 2000.0f : 0.0f;
-        a.x = far + unit(random);
-        a.y = unit(random);
-        // B walks in from far away along a random direction until Box2D counts it as touching,
-        // then steps back by the gap.
-        float heading = unit(random) * 2 * b2_pi;
-        b2Vec2 direction(std::cos(heading), std::sin(heading));
-        float inside = 0, outside = 10;
-        for (int i = 0; i < 40; ++i) {
-            float middle = 0.5f * (inside + outside);
-            b.x = a.x + direction.x * middle;
-            b.y = a.y + direction.y * middle;
-            (Judge(a, b).box2d ? inside : outside) = middle;
-        }
-        float gap = gaps[trial % std::size(gaps)];
-        b.x = a.x + direction.x * (outside + gap);
-        b.y = a.y + direction.y * (outside + gap);
+        auto [a, b, direction] = PairAroundTheTouchingDistance(random, gaps[trial % std::size(gaps)]);
         Answers answers = Judge(a, b);
         if ((answers.ours != answers.box2d || !BoxesAgree(answers)) && mismatches++ == 0) {
             first = "trial " + std::to_string(trial);
         }
     }
     EXPECT_EQ(mismatches, 0) << "first at " << first;
+}
+
+// A margin promises that the answer stands while the shapes go less than it in all: B goes most
+// of its margin straight the way that would change the answer (back towards A when apart, away
+// from it in touch), and Box2D must still agree with the answer given before. Pairs from deep
+// inside each other to plainly apart, every way round.
+TEST(ShapeOverlap, AnswerStandsWhileTheShapesGoLessThanTheMargin) {
+    std::mt19937 random(20261228);
+    const float gaps[] = {-0.5f, -0.1f, -0.01f, -1e-3f, 0, 1e-3f, 0.01f, 0.1f, 0.5f};
+    int broken = 0, kept = 0;
+    std::string first;
+    auto check = [&](bool answer, float margin, const Placed& a, Placed b, b2Vec2 away, const char* by) {
+        if (margin <= 0) return;
+        ++kept;
+        float shift = (answer ? 0.999f : -0.999f) * margin;
+        b.x += away.x * shift;
+        b.y += away.y * shift;
+        if (Judge(a, b).box2d != answer && broken++ == 0) first = by;
+    };
+    for (int trial = 0; trial < 4000; ++trial) {
+        auto [a, b, direction] = PairAroundTheTouchingDistance(random, gaps[trial % std::size(gaps)]);
+
+        Shapes sa, sb;
+        const b2Shape& shapeA = sa.Get(a);
+        const b2Shape& shapeB = sb.Get(b);
+        float margin = 0;
+        bool ours = eng::ShapesOverlap(shapeA, sa.transform, shapeB, sb.transform, &margin);
+        std::string label = "trial " + std::to_string(trial);
+        check(ours, margin, a, b, direction, ("shapes, " + label).c_str());
+        b2AABB boxA, boxB;
+        shapeA.ComputeAABB(&boxA, sa.transform, 0);
+        shapeB.ComputeAABB(&boxB, sb.transform, 0);
+        eng::BoxVerdict verdict = eng::JudgeByBoxes(boxA, a.circle, boxB, b.circle, &margin);
+        if (verdict != eng::BoxVerdict::Unknown)
+            check(verdict == eng::BoxVerdict::Touching, margin, a, b, direction, ("boxes, " + label).c_str());
+    }
+    EXPECT_EQ(broken, 0) << "first at " << first;
+    EXPECT_GT(kept, 1000) << "most pairs off the touching distance keep a margin";
 }
 
 }  // namespace

@@ -154,6 +154,89 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerByScale,
                                            ScaleCase{"ParentOfBox", Kind::Box, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pair whose last test left it a margin is not tested again until its shapes have gone that
+// far: each case changes the mover, step by step, in a way that must still end or start the
+// touching in the very step the shapes part or meet. The zone is a trigger circle of radius 2
+// at (3, 0); the mover a unit box on a kinematic body, held 3 to the right of the body.
+struct KeptVerdictCase {
+    const char* name;
+    Vec2 bodyAt;
+    void (*change)(GameObject& mover, GameObject& zone, int step);  // before each step, from 1
+    const char* event;
+    int step;  // the one step that reports it
+};
+
+class TriggerKeptVerdict : public PhysicsTest, public ::testing::WithParamInterface<KeptVerdictCase> {};
+
+TEST_P(TriggerKeptVerdict, ReportsInTheStepTheShapesPartOrMeet) {
+    const KeptVerdictCase& c = GetParam();
+    GameObject* zone = Make("Zone", {3, 0}, kKinematicTrigger);
+    zone->transform().SetLocalScale({4, 4, 1});
+    GameObject* mover = Make("Mover", c.bodyAt, {Kind::Box, false, RigidbodyType2D::Kinematic});
+    ColliderOf(mover)->SetOffset({3, 0});
+    Step();
+    log.clear();
+
+    Log expected{std::string("Mover:") + c.event + ":Zone", std::string("Zone:") + c.event + ":Mover"};
+    for (int step = 1; step <= 12; ++step) {
+        c.change(*mover, *zone, step);
+        Step();
+        EXPECT_EQ(Sorted(), step == c.step ? expected : Log{}) << "step " << step;
+        log.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerKeptVerdict,
+                         ::testing::Values(
+                             // The box's near face passes the rim between the 8th and the 9th step.
+                             KeptVerdictCase{"CreepsOut",
+                                             {0, 0},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 m.transform().SetPosition({0.3f * step, 0});
+                                             },
+                                             "exit",
+                                             9},
+                             KeptVerdictCase{"CreepsIn",
+                                             {-5, 0},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 m.transform().SetPosition({-5 + 0.3f * step, 0});
+                                             },
+                                             "enter",
+                                             9},
+                             // The body stays put; the box, 3 from its origin, swings out of the zone: its
+                             // nearest point 1.8 from the zone's centre after four turns, 2.3 after five.
+                             KeptVerdictCase{"TurnsOut",
+                                             {0, 0},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 m.transform().SetEulerAngles({0, 0, 12.0f * step});
+                                             },
+                                             "exit",
+                                             5},
+                             KeptVerdictCase{"JumpsOut",
+                                             {0, 0},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 if (step == 3) m.transform().SetPosition({20, 0});
+                                             },
+                                             "exit",
+                                             3},
+                             // Neither moves: a shape that changes is tested again whatever its margin.
+                             KeptVerdictCase{"ZoneShrinksAway",
+                                             {1.2f, 0},
+                                             [](GameObject&, GameObject& z, int step) {
+                                                 if (step == 2) z.transform().SetLocalScale({1, 1, 1});
+                                             },
+                                             "exit",
+                                             2},
+                             // Near enough for a pair: the fattened boxes overlap, the shapes are 0.3 apart.
+                             KeptVerdictCase{"MoverGrowsIn",
+                                             {-2.8f, 0},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 if (step == 2) m.transform().SetLocalScale({2, 2, 1});
+                                             },
+                                             "enter",
+                                             2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Two overlapping objects, A (a trigger on a kinematic body, under Holder) and B (a static box),
 // that a case takes apart and brings back together.
 struct Scene {
