@@ -23,13 +23,6 @@ struct ProxyKind {
     bool onBody = false;  // carried by a dynamic or kinematic body
 };
 
-// One of a proxy's trigger pairs: the partner sits beside the pair's index, so looking for a pair
-// reads the list alone.
-struct PairLink {
-    int pair;
-    int partner;
-};
-
 // How far a proxy's shape has gone and what else changed, by step: the check of the trigger pairs
 // reads this alone for most pairs each step, so it sits in a small array of its own, apart from
 // the proxies.
@@ -52,11 +45,10 @@ struct alignas(64) ShapeProxy {
     b2Transform transform;
     b2PolygonShape polygon;
     b2CircleShape circleShape;
-    float reach = 0;              // the farthest point of the shape from its body's origin
-    int tree = -1;                // the tree of its kind
-    int node = -1;                // its leaf in that tree
-    bool moved = false;           // waiting for the search of new pairs
-    std::vector<PairLink> pairs;  // its trigger pairs, kept by TriggerContacts
+    float reach = 0;     // the farthest point of the shape from its body's origin
+    int tree = -1;       // the tree of its kind
+    int node = -1;       // its leaf in that tree
+    bool moved = false;  // waiting for the search of new pairs
 
     b2Shape& shape() { return circle ? static_cast<b2Shape&>(circleShape) : polygon; }
     const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(circleShape) : polygon; }
@@ -80,6 +72,8 @@ class LayeredBroadPhase {
     void Destroy(int id);
     ShapeProxy& operator[](int id) { return proxies_[static_cast<std::size_t>(id)]; }
     const ShapeProxy& operator[](int id) const { return proxies_[static_cast<std::size_t>(id)]; }
+    // Ids run below it.
+    std::size_t size() const { return proxies_.size(); }
     // Places the shape by its body's new frame (and after its shape changed: Reshaped first).
     void Moved(int id, const b2Transform& transform);
     // After the shape was written anew.

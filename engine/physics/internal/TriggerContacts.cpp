@@ -1,26 +1,24 @@
 #include "engine/physics/internal/TriggerContacts.h"
 
-#include <utility>
-
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/LayeredBroadPhase.h"
 #include "engine/physics/internal/ShapeOverlap.h"
 
 namespace eng {
 
-std::vector<PairLink>& TriggerContacts::PairsOf(int proxy) {
-    return broadPhase_[proxy].pairs;
-}
-
-const std::vector<PairLink>& TriggerContacts::PairsOf(int proxy) const {
-    return broadPhase_[proxy].pairs;
-}
-
 void TriggerContacts::Update(const LayerMatrix& layers) {
-    broadPhase_.ForEachNewPair(layers, [this](int a, int b) {
+    if (partners_.size() < broadPhase_.size()) partners_.resize(broadPhase_.size());
+    int searching = -1;
+    broadPhase_.ForEachNewPair(layers, [&](int a, int b) {
+        // The pairs of one moved proxy come together: its partners are marked once for them all.
+        if (a != searching) {
+            searching = a;
+            MarkPartners(a);
+        }
+        if (partners_[static_cast<std::size_t>(b)].markedIn == search_) return;  // paired already
         const Rigidbody2D* body = broadPhase_[a].body;
         if (body && body == broadPhase_[b].body) return;  // parts of one body
-        if (!Exists(a, b)) Add(a, b);
+        Add(a, b);
     });
     // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
     // only where something changed.
@@ -71,13 +69,10 @@ void TriggerContacts::Test(Pair& pair, double travel) {
     }
 }
 
-bool TriggerContacts::Exists(int a, int b) const {
-    // A monster in a crowd has a pair or two, the hero it crowds hundreds: search the short list.
-    if (PairsOf(a).size() > PairsOf(b).size()) std::swap(a, b);
-    for (const PairLink& link : PairsOf(a)) {
-        if (link.partner == b) return true;
-    }
-    return false;
+void TriggerContacts::MarkPartners(int proxy) {
+    ++search_;
+    for (const PairLink& link : PairsOf(proxy))
+        partners_[static_cast<std::size_t>(link.partner)].markedIn = search_;
 }
 
 void TriggerContacts::Add(int a, int b) {
@@ -91,30 +86,62 @@ void TriggerContacts::Add(int a, int b) {
 }
 
 void TriggerContacts::Drop(int index) {
-    Pair pair = pairs_[static_cast<std::size_t>(index)];
-    if (pair.touching) {
-        dispatcher_.EndTrigger(*broadPhase_[pair.proxy[0]].collider, *broadPhase_[pair.proxy[1]].collider);
-    }
-    for (int side = 0; side < 2; ++side) {
-        std::vector<PairLink>& list = PairsOf(pair.proxy[side]);
-        PairLink moved = list.back();
-        list[static_cast<std::size_t>(pair.slot[side])] = moved;
-        list.pop_back();
-        Pair& other = pairs_[static_cast<std::size_t>(moved.pair)];
-        other.slot[other.proxy[0] == pair.proxy[side] ? 0 : 1] = pair.slot[side];
-    }
-    auto last = static_cast<int>(pairs_.size()) - 1;
-    if (index != last) {
-        Pair& filler = pairs_[static_cast<std::size_t>(index)] = pairs_.back();
-        for (int side = 0; side < 2; ++side)
-            PairsOf(filler.proxy[side])[static_cast<std::size_t>(filler.slot[side])].pair = index;
-    }
-    pairs_.pop_back();
+    EndTouching(pairs_[static_cast<std::size_t>(index)]);
+    Unlink(index, 0);
+    Unlink(index, 1);
+    FillHole(index, -1);
 }
 
 void TriggerContacts::EndAll(int proxy) {
-    while (!PairsOf(proxy).empty())
-        Drop(PairsOf(proxy).back().pair);
+    if (static_cast<std::size_t>(proxy) >= partners_.size()) return;  // placed since the last step: no pairs
+    std::vector<PairLink>& own = PairsOf(proxy);
+    // As one drop after another would report them, from the back of its list: handlers run in
+    // the order of the reports.
+    for (auto link = own.rbegin(); link != own.rend(); ++link)
+        EndTouching(pairs_[static_cast<std::size_t>(link->pair)]);
+    // Each partner has one pair with the proxy, so the partners' lists come out the same in any
+    // order; with no report or move of a pair in between, their misses overlap.
+    for (const PairLink& link : own) {
+        const Pair& pair = pairs_[static_cast<std::size_t>(link.pair)];
+        Unlink(link.pair, pair.proxy[0] == proxy ? 1 : 0);
+    }
+    // The holes are filled in the order of the drops, each by the last pair, so the pairs list
+    // and with it the order of later reports come out as after the drops.
+    while (!own.empty()) {
+        int index = own.back().pair;
+        own.pop_back();
+        FillHole(index, proxy);
+    }
+}
+
+void TriggerContacts::EndTouching(const Pair& pair) {
+    if (pair.touching) {
+        dispatcher_.EndTrigger(*broadPhase_[pair.proxy[0]].collider, *broadPhase_[pair.proxy[1]].collider);
+    }
+}
+
+void TriggerContacts::Unlink(int index, int side) {
+    const Pair& pair = pairs_[static_cast<std::size_t>(index)];
+    std::vector<PairLink>& list = PairsOf(pair.proxy[side]);
+    PairLink moved = list.back();
+    list[static_cast<std::size_t>(pair.slot[side])] = moved;
+    list.pop_back();
+    // Also when the moved link is the pair's own: it then writes the slot it has.
+    Pair& other = pairs_[static_cast<std::size_t>(moved.pair)];
+    other.slot[other.proxy[0] == pair.proxy[side] ? 0 : 1] = pair.slot[side];
+}
+
+void TriggerContacts::FillHole(int index, int ending) {
+    auto last = static_cast<int>(pairs_.size()) - 1;
+    if (index != last) {
+        Pair& filler = pairs_[static_cast<std::size_t>(index)] = pairs_.back();
+        for (int side = 0; side < 2; ++side) {
+            // A pair of the proxy whose pairs all go is by now listed on that proxy's side alone.
+            if (filler.proxy[1 - side] == ending) continue;
+            PairsOf(filler.proxy[side])[static_cast<std::size_t>(filler.slot[side])].pair = index;
+        }
+    }
+    pairs_.pop_back();
 }
 
 }  // namespace eng

@@ -5,7 +5,6 @@
 
 namespace eng {
 
-struct PairLink;
 class ContactDispatcher;
 class LayerMatrix;
 class LayeredBroadPhase;
@@ -33,6 +32,18 @@ class TriggerContacts {
     void EndAll(int proxy);
 
   private:
+    // One of a proxy's pairs: the partner sits beside the pair's index.
+    struct PairLink {
+        int pair;
+        int partner;
+    };
+    // A proxy's pairs, kept apart from the proxies: a drop and the search for new pairs read
+    // this small array, not the proxies.
+    struct Partners {
+        std::vector<PairLink> links;
+        std::uint64_t markedIn = 0;  // the search for new pairs that found it paired already
+    };
+
     struct Pair {
         int proxy[2];
         int slot[2];   // where the pair sits in each proxy's list
@@ -45,16 +56,24 @@ class TriggerContacts {
     // Tests the shapes, with the two proxies' travel so far, and reports a change of touching.
     void Test(Pair& pair, double travel);
 
-    bool Exists(int a, int b) const;
+    // Marks the proxy's partners for the search of its new pairs.
+    void MarkPartners(int proxy);
     void Add(int a, int b);
     // Ends the pair if it touched and takes it out; the last pair takes its index.
     void Drop(int index);
-    std::vector<PairLink>& PairsOf(int proxy);
-    const std::vector<PairLink>& PairsOf(int proxy) const;
+    void EndTouching(const Pair& pair);
+    // Takes the pair out of the list of its proxy on `side`; the last link there takes its slot.
+    void Unlink(int index, int side);
+    // The last pair moves into the emptied index. `ending`: a proxy whose pairs are all going,
+    // unlinked from their partners already (-1: none).
+    void FillHole(int index, int ending);
+    std::vector<PairLink>& PairsOf(int proxy) { return partners_[static_cast<std::size_t>(proxy)].links; }
 
     LayeredBroadPhase& broadPhase_;
     ContactDispatcher& dispatcher_;
     std::vector<Pair> pairs_;
+    std::vector<Partners> partners_;  // by proxy
+    std::uint64_t search_ = 0;        // counts the searches for new pairs
 };
 
 }  // namespace eng

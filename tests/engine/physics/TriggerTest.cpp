@@ -316,6 +316,50 @@ TEST_F(PhysicsTest, SwitchingOffAndOnBetweenStepsExitsBeforeItEntersAgain) {
     EXPECT_EQ(firstEnter - log.begin(), 2);
 }
 
+// A blast switched off in a crowd ends its pairs the way one drop after another ends them: from
+// the latest in its list back, where a pair that went earlier left the last one in its place.
+// The other pairs of the crowd must stay whole: each still exits when its shapes part.
+TEST_F(PhysicsTest, SwitchingOffATriggerInACrowdEndsItsPairsLatestFirst) {
+    GameObject* aura = Make("Aura", {0, 0}, kKinematicTrigger);
+    aura->transform().SetLocalScale({10, 10, 1});
+    GameObject* blast = Make("Blast", {0, 0}, kKinematicTrigger);
+    blast->transform().SetLocalScale({6, 6, 1});
+    std::vector<GameObject*> crowd;
+    for (int i = 1; i <= 5; ++i)
+        crowd.push_back(Make("M" + std::to_string(i), {40.0f + 5 * i, 0},
+                             {Kind::Box, false, RigidbodyType2D::Kinematic}));
+    Step();
+    for (int i = 0; i < 5; ++i) {  // one a step, so the blast lists them in this order
+        crowd[static_cast<std::size_t>(i)]->transform().SetPosition({-1.2f + 0.8f * i, 0});
+        Step();
+    }
+    crowd[1]->transform().SetPosition({40, 0});  // M5 takes M2's place in the blast's list
+    Step();
+    log.clear();
+
+    ColliderOf(blast)->SetEnabled(false);
+    Step();
+    Log blastExits;
+    for (const std::string& entry : log) {
+        if (entry.starts_with("Blast:exit:")) blastExits.push_back(entry);
+    }
+    EXPECT_EQ(blastExits,
+              (Log{"Blast:exit:M4", "Blast:exit:M3", "Blast:exit:M5", "Blast:exit:M1", "Blast:exit:Aura"}));
+    EXPECT_EQ(log.size(), 2 * blastExits.size()) << "the other side of each, and nothing else";
+
+    for (int i : {0, 2, 3, 4}) {
+        log.clear();
+        GameObject* monster = crowd[static_cast<std::size_t>(i)];
+        monster->transform().SetPosition({-40.0f - 5 * i, 0});
+        Step();
+        EXPECT_EQ(Sorted(), SortedOf({monster->name() + ":exit:Aura", "Aura:exit:" + monster->name()}));
+    }
+    log.clear();
+    ColliderOf(blast)->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"Aura:enter:Blast", "Blast:enter:Aura"}));
+}
+
 struct DestroyCase {
     const char* name;
     GameObject* (*victim)(Scene&);
