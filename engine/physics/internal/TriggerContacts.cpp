@@ -19,6 +19,8 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         const Rigidbody2D* body = broadPhase_[a].body;
         if (body && body == broadPhase_[b].body) return;  // parts of one body
         Add(a, b);
+        // A slot freed and taken again in one step is searched twice in a row, with no new marks.
+        partners_[static_cast<std::size_t>(b)].markedIn = search_;
     });
     // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
     // only where something changed.
