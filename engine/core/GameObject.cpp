@@ -53,6 +53,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    contactHooks_ |= component->contactHooks_;
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->OnComponentAdded(c);

@@ -89,6 +89,9 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether the class of any of its components overrides the contact hook: the physics module
+    // walks the components only of the objects where one does.
+    bool AnyOverrides(ContactHook hook) const { return (contactHooks_ & ContactHookOf(hook)) != 0; }
 
     // Keeps this object (made a root object) when the next scene activates.
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
@@ -121,6 +124,7 @@ class GameObject final : public Object {
     int worldIndex_ = -1;  // position in the world's object list
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    ContactHookSet contactHooks_ = 0;  // of every component it has had: they leave only with it
 };
 
 // Destroys the object and its children at the end of the frame (after OnDisable and OnDestroy).

@@ -17,11 +17,6 @@ const std::string& OwnerName(const Behaviour* owner) {
     return owner ? owner->name() : none;
 }
 
-// The queue's heap order: the earliest due first, calls due at the same time in the order made.
-constexpr auto kLater = [](const auto& a, const auto& b) {
-    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-};
-
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -39,8 +34,7 @@ void Scheduler::AddInvoke(Behaviour* owner, MethodKey key, double due, InvokeCal
     entry.seq = nextSeq_++;
     entry.inBatch = false;
     LinkInvoke(listed_[owner], slot);
-    queue_.push_back(QueuedCall{due, entry.seq, slot});
-    std::push_heap(queue_.begin(), queue_.end(), kLater);
+    queue_.Push(QueuedCall{due, entry.seq, slot});
 }
 
 Scheduler::Slot Scheduler::NewInvokeSlot() {
@@ -217,16 +211,14 @@ void Scheduler::DropIfEmpty(ListedMap::iterator it) {
 
 void Scheduler::CompactQueue() {
     // Once stale slots are half the queue: the walk is paid for by the cancels.
-    std::erase_if(queue_, [this](const QueuedCall& queued) { return IsStale(queued); });
-    std::make_heap(queue_.begin(), queue_.end(), kLater);
+    queue_.EraseIf([this](const QueuedCall& queued) { return IsStale(queued); });
     staleInQueue_ = 0;
 }
 
 void Scheduler::TakeDueCalls(double now) {
-    while (!queue_.empty() && queue_.front().due <= now) {
-        std::pop_heap(queue_.begin(), queue_.end(), kLater);
-        const QueuedCall queued = queue_.back();
-        queue_.pop_back();
+    while (!queue_.empty() && queue_.Top().due <= now) {
+        const QueuedCall queued = queue_.Top();
+        queue_.Pop();
         if (IsStale(queued)) {
             --staleInQueue_;
             continue;

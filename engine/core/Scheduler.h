@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DueQueue.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Routine.h"
 
@@ -17,8 +18,8 @@ class Object;
 // behaviour has is listed under it, so that cancelling, stopping or destroying it costs what it
 // has, not what the world has. The calls due in a frame stay listed until each one runs: an
 // earlier call of the batch may find a later one pending, cancel it, or end its owner.
-// A delayed call costs one heap push and one pop: its entry is a reused slot, and the heap holds
-// what orders it, so thousands a frame allocate nothing once the slots have grown.
+// A delayed call costs one push and one pop of the due queue: its entry is a reused slot, and the
+// queue holds what orders it, so thousands a frame allocate little once the slots have grown.
 class Scheduler {
   public:
     ~Scheduler();
@@ -60,13 +61,9 @@ class Scheduler {
         Slot next = kNoSlot;
         bool inBatch = false;
     };
-    // A call's place in due order, kept apart from the entry so that the heap compares without
-    // leaving its own array.
-    struct QueuedCall {
-        double due;
-        std::uint64_t seq;
-        Slot slot;
-    };
+    // A call's place in due order, kept apart from the entry so that the queue orders calls
+    // without leaving its own memory.
+    using QueuedCall = DueQueue::Call;
     struct RoutineEntry {
         const Behaviour* host = nullptr;  // null once the host is destroyed while the routine runs
         std::uint64_t id = 0;
@@ -103,9 +100,9 @@ class Scheduler {
 
     std::vector<InvokeEntry> invokes_;
     std::vector<Slot> freeInvokes_;
-    // A heap by (due, seq), the earliest first. A cancelled call frees its entry at once and leaves
-    // a stale slot here until it comes up or until stale slots are half of the heap.
-    std::vector<QueuedCall> queue_;
+    // By (due, seq), the earliest first. A cancelled call frees its entry at once and leaves a
+    // stale slot here until it comes up or until stale slots are half of the queue.
+    DueQueue queue_;
     std::size_t staleInQueue_ = 0;
     std::vector<QueuedCall> batch_;  // the calls due in the running RunDue, in due order
     // Held apart from the entry, whose slot is reused while the call runs.

@@ -185,14 +185,18 @@ void Monster::DisableHitTime() {
 void Monster::ApplyDamage(int attack, bool isCriticalHit, float hitTime) {
     Log::Info(
         [&] { return "Attack:" + NumberText::Integer(attack) + "mosnter name:" + gameObject().name(); });
-    TipsManager* tips = TipsManager::Instance();
-    const eng::Vec2 tipPos = Utils::UIPos(transform().position());
+    // Where the tip shows, worked out only when there is a tip to show: a hit costs the camera
+    // nothing in a battle without them.
+    const auto showTip = [&](TipType type) {
+        if (TipsManager* tips = TipsManager::Instance())
+            tips->ShowTip(type, Utils::UIPos(transform().position()), attack);
+    };
     if (flashKillRate > 0 && IsType(static_cast<int>(MonsterType::Normal)) &&
         eng::Random::Value() <= flashKillRate) {
-        if (tips) tips->ShowTip(TipType::FlashKill, tipPos, attack);
+        showTip(TipType::FlashKill);
         Dead(false);
     } else {
-        if (tips) tips->ShowTip(isCriticalHit ? TipType::CriticalHit : TipType::Narmal, tipPos, attack);
+        showTip(isCriticalHit ? TipType::CriticalHit : TipType::Narmal);
         if (life - attack <= 0) {
             Dead(false);
         } else {

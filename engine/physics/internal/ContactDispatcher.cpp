@@ -37,6 +37,10 @@ const char* NameOf(ContactHook hook) {
     return kNames[static_cast<std::size_t>(hook)];
 }
 
+// Far enough ahead that a touch's slot arrives before its turn, near enough that it is still
+// there when it comes.
+constexpr std::size_t kFetchAhead = 8;
+
 }  // namespace
 
 std::uint64_t ContactDispatcher::KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped) {
@@ -45,41 +49,51 @@ std::uint64_t ContactDispatcher::KeyOf(Collider2D*& a, Collider2D*& b, bool& swa
     return (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
 }
 
-ContactDispatcher::Event ContactDispatcher::MakeEvent(std::uint64_t key, Collider2D* first,
-                                                      Collider2D* second) {
+ContactDispatcher::Event ContactDispatcher::MakeEvent(std::uint32_t pair, const Collider2D& first,
+                                                      const Collider2D& second) {
     Event event;
-    event.key = key;
-    event.first = first;
-    event.second = second;
-    event.firstBodyObject = OtherBodyObject(*first);
-    event.secondBodyObject = OtherBodyObject(*second);
+    event.pair = pair;
+    event.firstBodyObject = OtherBodyObject(first);
+    event.secondBodyObject = OtherBodyObject(second);
     return event;
+}
+
+std::uint32_t ContactDispatcher::NewPair() {
+    if (freePairs_.empty()) {
+        pairs_.emplace_back();
+        return static_cast<std::uint32_t>(pairs_.size() - 1);
+    }
+    std::uint32_t slot = freePairs_.back();
+    freePairs_.pop_back();
+    return slot;
 }
 
 ContactDispatcher::Event* ContactDispatcher::Begin(Collider2D* a, Collider2D* b, bool trigger,
                                                    bool& swapped) {
     std::uint64_t key = KeyOf(a, b, swapped);
-    Pair& pair = pairs_.Insert(key);
-    if (pair.touching) return nullptr;
+    if (touching_.Find(key)) return nullptr;
+    std::uint32_t slot = NewPair();
+    touching_.Insert(key) = slot;
+    Pair& pair = pairs_[slot];
+    pair.first = a;
+    pair.second = b;
     pair.touching = true;
-    ++pair.generation;
     pair.trigger = trigger;
-    Event& event = queue_.emplace_back(MakeEvent(key, a, b));
+    Event& event = queue_.emplace_back(MakeEvent(slot, *a, *b));
     event.enter = true;
-    event.trigger = trigger;
-    event.generation = pair.generation;
     return &event;
 }
 
 void ContactDispatcher::End(Collider2D* a, Collider2D* b) {
     bool swapped = false;
     std::uint64_t key = KeyOf(a, b, swapped);
-    Pair* pair = pairs_.Find(key);
-    if (!pair || !pair->touching) return;
-    pair->touching = false;
-    Event& event = queue_.emplace_back(MakeEvent(key, a, b));
-    event.trigger = pair->trigger;
-    event.generation = pair->generation;
+    const std::uint32_t* slot = touching_.Find(key);
+    if (!slot) return;
+    Event& event = queue_.emplace_back(MakeEvent(*slot, *a, *b));
+    // The touch keeps its slot until its exit is delivered; a begin before then is another touch.
+    pairs_[*slot].touching = false;
+    touching_.Erase(key);
+    event.enter = false;
 }
 
 void ContactDispatcher::BeginContact(b2Contact* contact) {
@@ -114,6 +128,10 @@ void ContactDispatcher::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
+        // The touches of a step lie all over pairs_, and a handler between two of them pushes
+        // the next one out of the cache: it is fetched a few events ahead. A stale address (the
+        // handlers may grow pairs_) only costs the fetch.
+        if (i + kFetchAhead < queue_.size()) __builtin_prefetch(&pairs_[queue_[i + kFetchAhead].pair]);
         Event event = std::move(queue_[i]);  // handlers may append, which moves the queue
         if (event.enter) {
             DeliverEnter(event);
@@ -126,45 +144,44 @@ void ContactDispatcher::Dispatch() {
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {
-    // Looked up again after each side: its handlers may have ended the contact.
-    auto live = [&]() -> Pair* {
-        Pair* pair = pairs_.Find(event.key);
-        return pair && pair->touching && pair->generation == event.generation ? pair : nullptr;
-    };
-    if (Pair* pair = live()) {
-        pair->enteredFirst = true;
+    // Looked at again after each side: its handlers may have ended the touch (or grown pairs_).
+    if (pairs_[event.pair].touching) {
+        pairs_[event.pair].enteredFirst = true;
         Deliver(event, true, true);
     }
-    if (Pair* pair = live()) {
-        pair->enteredSecond = true;
+    if (pairs_[event.pair].touching) {
+        pairs_[event.pair].enteredSecond = true;
         Deliver(event, false, true);
     }
 }
 
 void ContactDispatcher::DeliverExit(const Event& event) {
-    Pair* pair = pairs_.Find(event.key);
-    if (!pair) return;
-    bool toFirst = pair->enteredFirst;
-    bool toSecond = pair->enteredSecond;
-    pair->enteredFirst = pair->enteredSecond = false;
-    if (!pair->touching) pairs_.Erase(event.key);
+    // The touch has ended, so nothing but this event names its slot: it is freed once both
+    // sides have heard (Deliver reads the colliders from it).
+    const Pair& pair = pairs_[event.pair];
+    bool toFirst = pair.enteredFirst;
+    bool toSecond = pair.enteredSecond;
     if (toFirst) Deliver(event, true, false);
     if (toSecond) Deliver(event, false, false);
+    pairs_[event.pair] = Pair{};
+    freePairs_.push_back(event.pair);
 }
 
 void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
-    const Weak<Collider2D>& selfRef = toFirst ? event.first : event.second;
-    const Weak<Collider2D>& otherRef = toFirst ? event.second : event.first;
-    Collider2D* self = selfRef.Get();
-    Collider2D* other = otherRef.Get();
-    if (!self || !other) return;
+    // Read through the slot each time: handlers may grow pairs_, which moves it.
+    auto self = [&] { return (toFirst ? pairs_[event.pair].first : pairs_[event.pair].second).Get(); };
+    auto other = [&] { return (toFirst ? pairs_[event.pair].second : pairs_[event.pair].first).Get(); };
+    Collider2D* selfCollider = self();
+    Collider2D* otherCollider = other();
+    if (!selfCollider || !otherCollider) return;
+    const bool trigger = pairs_[event.pair].trigger;
 
     Collision2D collision;
-    if (!event.trigger) {
-        collision.collider = other;
-        collision.otherCollider = self;
-        collision.rigidbody = other->attachedRigidbody();
-        collision.otherRigidbody = self->attachedRigidbody();
+    if (!trigger) {
+        collision.collider = otherCollider;
+        collision.otherCollider = selfCollider;
+        collision.rigidbody = otherCollider->attachedRigidbody();
+        collision.otherRigidbody = selfCollider->attachedRigidbody();
         if (enter) {
             collision.contactCount = event.pointCount;
             Vec2 normal = toFirst ? -event.normal : event.normal;
@@ -175,24 +192,32 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
         }
     }
 
-    // The body's object hears about its child colliders too, as with any compound body.
-    const Weak<GameObject> targets[2] = {&self->gameObject(),
-                                         toFirst ? event.firstBodyObject : event.secondBodyObject};
-    ContactHook hook = HookFor(enter, event.trigger);
-    for (const Weak<GameObject>& target : targets) {
+    ContactHook hook = HookFor(enter, trigger);
+    // The collider's own object goes with it (the world ends an object and its components at
+    // once), so the collider's life stands for its object's. The body's object hears about its
+    // child colliders too, as with any compound body.
+    GameObject& selfObject = selfCollider->gameObject();
+    const Weak<GameObject>& bodyObject = toFirst ? event.firstBodyObject : event.secondBodyObject;
+    for (int target = 0; target < 2; ++target) {
+        auto object = [&]() -> GameObject* {
+            return target == 0 ? (self() ? &selfObject : nullptr) : bodyObject.Get();
+        };
+        GameObject* start = object();
+        // No component of the object overrides the hook: none of them would do anything.
+        if (!start || !start->AnyOverrides(hook)) continue;
         for (std::size_t i = 0;; ++i) {
-            GameObject* object = target.Get();
-            if (!object || i >= object->components().size()) break;
-            Component& component = *object->components()[i];
+            GameObject* current = object();
+            if (!current || i >= current->components().size()) break;
+            Component& component = *current->components()[i];
             // The hook Component leaves empty does nothing: only the classes that override it hear.
             if (!component.Overrides(hook)) continue;
-            if (!selfRef.Get() || !otherRef.Get()) return;
+            if (!self() || !other()) return;
             Guarded(NameOf(hook), component.name(), [&] {
-                if (event.trigger) {
+                if (trigger) {
                     if (enter) {
-                        component.OnTriggerEnter2D(*other);
+                        component.OnTriggerEnter2D(*otherCollider);
                     } else {
-                        component.OnTriggerExit2D(*other);
+                        component.OnTriggerExit2D(*otherCollider);
                     }
                 } else if (enter) {
                     component.OnCollisionEnter2D(collision);

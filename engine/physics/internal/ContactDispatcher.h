@@ -35,19 +35,19 @@ class ContactDispatcher final : public b2ContactListener {
     bool empty() const { return queue_.empty(); }
 
   private:
+    // One touch of two colliders, from its begin until its exit has been delivered. Its slot
+    // never moves while it lives, so the touch's events reach it without a look-up; a begin of
+    // the same two after their end is a new touch in a slot of its own.
     struct Pair {
-        std::uint32_t generation = 0;
-        bool touching = false;
+        Weak<Collider2D> first, second;  // first has the lower id
+        bool touching = false;           // false from the end on
         bool trigger = false;
         bool enteredFirst = false;
         bool enteredSecond = false;
     };
     struct Event {
         bool enter = false;
-        bool trigger = false;
-        std::uint64_t key = 0;
-        std::uint32_t generation = 0;
-        Weak<Collider2D> first, second;  // first has the lower id
+        std::uint32_t pair = 0;  // its slot in pairs_
         // The objects of their bodies where those are other objects: they hear of the contact
         // too, also after the collider has left its body.
         Weak<GameObject> firstBodyObject, secondBodyObject;
@@ -58,18 +58,23 @@ class ContactDispatcher final : public b2ContactListener {
 
     // The pair's key, with the two ordered by id; swapped tells whether a came second.
     static std::uint64_t KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped);
-    // The event of the two, ordered already.
-    static Event MakeEvent(std::uint64_t key, Collider2D* first, Collider2D* second);
+    // The event of the touch in the slot, whose colliders are first and second.
+    static Event MakeEvent(std::uint32_t pair, const Collider2D& first, const Collider2D& second);
     // The event of a pair that starts touching, queued; null when it touched already.
     Event* Begin(Collider2D* a, Collider2D* b, bool trigger, bool& swapped);
     void End(Collider2D* a, Collider2D* b);
+    std::uint32_t NewPair();
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
     // Calls the components that override the hook (the rest would do nothing), of the collider's
     // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);
 
-    PairMap<Pair> pairs_;
+    // The touches that have begun and not yet delivered their exit, in slots that are reused.
+    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> freePairs_;
+    // The slot of each pair that touches now, by key: what a begin or an end is matched against.
+    PairMap<std::uint32_t> touching_;
     std::vector<Event> queue_;
     bool dispatching_ = false;
 };
