@@ -1,6 +1,7 @@
 #include "engine/core/ComponentStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 namespace eng {
@@ -30,12 +31,14 @@ void* ComponentStore::Allocate() {
         free_ = block->next;
         return block;
     }
-    const std::size_t step = RoundUp(blockSize_, kHeader);
+    const std::size_t step = RoundUp(blockSize_, alignment_);
     if (unused_ == chunkEnd_) {
         const std::size_t bytes = std::max(kChunkBytes, step) / step * step;
-        // operator new[] of bytes gives storage aligned for any fundamental type, as each block needs.
-        chunks_.push_back(std::make_unique<std::byte[]>(bytes));
-        unused_ = chunks_.back().get();
+        // operator new[] of bytes gives storage aligned for any fundamental type (kHeader); room for
+        // a stricter alignment is asked for on top.
+        chunks_.push_back(std::make_unique<std::byte[]>(bytes + alignment_ - kHeader));
+        const auto start = reinterpret_cast<std::uintptr_t>(chunks_.back().get());
+        unused_ = chunks_.back().get() + (RoundUp(start, alignment_) - start);
         chunkEnd_ = unused_ + bytes;
     }
     void* block = unused_;

@@ -19,8 +19,11 @@ class ComponentStore {
     // Under AddressSanitizer every store hands out separate allocations unless told otherwise.
     static const Blocks kDefaultBlocks;
 
-    explicit ComponentStore(std::size_t blockSize, Blocks blocks = kDefaultBlocks)
-        : blockSize_(blockSize), blocks_(blocks) {}
+    // Blocks in chunks start at a multiple of `alignment` (a power of two, at least kHeader): a
+    // cache line's size puts a block's first bytes in one line wherever it lies.
+    explicit ComponentStore(std::size_t blockSize, Blocks blocks = kDefaultBlocks,
+                            std::size_t alignment = kHeader)
+        : blockSize_(blockSize), blocks_(blocks), alignment_(alignment) {}
     ComponentStore(const ComponentStore&) = delete;
     ComponentStore& operator=(const ComponentStore&) = delete;
 
@@ -45,6 +48,7 @@ class ComponentStore {
 
     std::size_t blockSize_;
     Blocks blocks_;
+    std::size_t alignment_;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
     std::byte* unused_ = nullptr;  // the part of the newest chunk never handed out yet
     std::byte* chunkEnd_ = nullptr;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ComponentStore.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,6 +36,18 @@ Affine2D LocalMatrix(Vec3 pos, float degrees, Vec3 scale) {
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
 }
 
+// Each plain transform starts a cache line, so the fields a walk to the root reads of it (at its
+// front) come in with one line.
+constexpr std::size_t kCacheLine = 64;
+
+// Where the plain transforms live (see operator new). Never destroyed: a transform may outlive
+// any static.
+ComponentStore& PlainTransforms() {
+    static ComponentStore* store =
+        new ComponentStore(sizeof(Transform), ComponentStore::kDefaultBlocks, kCacheLine);
+    return *store;
+}
+
 // One sequence for every transform (all of them live on the main thread), so a stamp taken now
 // is newer than any other transform's.
 std::uint64_t NextStamp() {
@@ -42,6 +55,18 @@ std::uint64_t NextStamp() {
     return ++last;
 }
 }  // namespace
+
+void* Transform::operator new(std::size_t size) {
+    return size == sizeof(Transform) ? PlainTransforms().Allocate() : ::operator new(size);
+}
+
+void Transform::operator delete(void* block, std::size_t size) {
+    // The destructor is virtual, so size is that of the transform's own class.
+    if (size == sizeof(Transform))
+        PlainTransforms().Release(block);
+    else
+        ::operator delete(block);
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -72,8 +97,9 @@ std::uint64_t Transform::changeStamp() const {
     return stamp;
 }
 
-std::uint64_t Transform::RefreshWorld() const {
-    const std::uint64_t parentStamp = parent_ ? parent_->RefreshWorld() : 0;
+std::uint64_t Transform::RefreshWorld(float& z) const {
+    z += localPosition_.z;
+    const std::uint64_t parentStamp = parent_ ? parent_->RefreshWorld(z) : 0;
     const std::uint64_t stamp = std::max(stamp_, parentStamp);
     if (stamp != worldStamp_) {
         const Affine2D local = LocalMatrix(localPosition_, localEuler_.z, localScale_);
@@ -84,15 +110,21 @@ std::uint64_t Transform::RefreshWorld() const {
 }
 
 const Affine2D& Transform::LocalToWorld() const {
-    RefreshWorld();
+    float unused = 0;
+    RefreshWorld(unused);
+    return world_;
+}
+
+const Affine2D& Transform::LocalToWorld(float& worldZ) const {
+    // -0 adds nothing to any float, -0 included, so the sum is exactly this z plus its parents'.
+    worldZ = -0.0f;
+    RefreshWorld(worldZ);
     return world_;
 }
 
 Vec3 Transform::position() const {
-    const Affine2D& m = LocalToWorld();
-    float z = localPosition_.z;
-    for (Transform* p = parent_; p; p = p->parent_)
-        z += p->localPosition_.z;
+    float z;
+    const Affine2D& m = LocalToWorld(z);
     return {m.tx, m.ty, z};
 }
 
@@ -101,8 +133,9 @@ void Transform::SetPosition(Vec3 p) {
         SetLocalPosition(p);
         return;
     }
-    Vec2 local = parent_->LocalToWorld().Inverse().Apply(p.xy());
-    SetLocalPosition({local.x, local.y, p.z - parent_->position().z});
+    float parentZ;
+    const Vec2 local = parent_->LocalToWorld(parentZ).Inverse().Apply(p.xy());
+    SetLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
 Vec3 Transform::eulerAngles() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +30,13 @@ class Transform {
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    // Plain transforms are made and freed by the thousand (every pooled monster, pickup and
+    // projectile has a few) and walked up to the root for each sprite drawn: they live side by
+    // side in chunks, each from the start of a cache line, so a chain's first touch in a frame
+    // misses the caches less often. Other sizes (the UI's RectTransform) come from the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     GameObject& gameObject() const { return *gameObject_; }
 
     Vec3 localPosition() const { return localPosition_; }
@@ -48,6 +56,9 @@ class Transform {
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
     const Affine2D& LocalToWorld() const;
+    // The same, and position().z with it, from one walk to the root (the draw order needs both
+    // for every sprite each frame).
+    const Affine2D& LocalToWorld(float& worldZ) const;
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -79,8 +90,9 @@ class Transform {
 
   private:
     // Brings the cached world placement of this transform and its parents up to date; returns
-    // its change stamp.
-    std::uint64_t RefreshWorld() const;
+    // its change stamp. Adds the z of this transform and then of each parent to `z`, the order
+    // position() has always summed them in (the draw order compares the sums exactly).
+    std::uint64_t RefreshWorld(float& z) const;
 
     friend class GameObject;
     friend class World;
@@ -90,22 +102,26 @@ class Transform {
     void Detach();
     void Attach(Transform* parent, std::size_t index);
 
-    GameObject* gameObject_;
+    // What a refresh of the world placement reads, at the front and together: a plain transform
+    // starts a cache line (see operator new), and everything a walk up through it reads lies in
+    // that line (world_ in the next, read where the placement is made anew or handed out).
     Transform* parent_ = nullptr;
+    // A change stamps only the transform changed, not its subtree: a moving object does not visit
+    // its children, and each child sees the move when it is next read (see changeStamp).
+    std::uint64_t stamp_ = 0;
+    mutable std::uint64_t worldStamp_ = kNeverPlaced;  // the change stamp world_ was made at
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Affine2D world_{};
+
+    GameObject* gameObject_;
     SiblingList children_;
     // Links among the siblings; list_ is the list they belong to, null while in none (a
     // transform whose object is being destroyed).
     Transform* previousSibling_ = nullptr;
     Transform* nextSibling_ = nullptr;
     const SiblingList* list_ = nullptr;
-    Vec3 localPosition_{};
-    Vec3 localEuler_{};
-    Vec3 localScale_{1, 1, 1};
-    // A change stamps only the transform changed, not its subtree: a moving object does not visit
-    // its children, and each child sees the move when it is next read (see changeStamp).
-    std::uint64_t stamp_ = 0;
-    mutable Affine2D world_{};
-    mutable std::uint64_t worldStamp_ = kNeverPlaced;  // the change stamp world_ was made at
     static constexpr std::uint64_t kNeverPlaced = ~std::uint64_t{0};
 };
 

@@ -11,8 +11,10 @@ namespace {
 
 // Bringing the order up to date mostly waits for the renderers' and transforms' memory, scattered
 // over the heap: asking for those a few entries ahead lets the waits overlap (a hole's null is
-// harmless, a prefetch never faults).
+// harmless, a prefetch never faults). Halfway there the transform has come in, and its parent,
+// the next wait of the walk to the root, is asked for too.
 constexpr std::size_t kReadAhead = 8;
+constexpr std::size_t kParentReadAhead = kReadAhead / 2;
 
 // Every renderer was enabled at its own step of the sequence, so no two entries tie.
 bool DrawsBefore(const SpriteDrawOrder::Entry& a, const SpriteDrawOrder::Entry& b) {
@@ -35,13 +37,15 @@ SpriteDrawOrder& SpriteDrawOrder::Instance() {
 
 SpriteDrawOrder::Entry SpriteDrawOrder::Current(const Entry& entry) {
     const SpriteRenderer& renderer = *entry.renderer;
+    float z;
+    const Affine2D& world = entry.transform->LocalToWorld(z);
     return {entry.renderer,
             entry.transform,
             renderer.sortingLayerIndex(),
             renderer.sortingOrder(),
-            entry.transform->position().z,
+            z,
             renderer.enableSequence(),
-            entry.transform->LocalToWorld()};
+            world};
 }
 
 void SpriteDrawOrder::Add(SpriteRenderer& renderer) {
@@ -88,6 +92,9 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
             __builtin_prefetch(entries_[i + kReadAhead].transform);
             __builtin_prefetch(entries_[i + kReadAhead].renderer);
         }
+        // A hole's transform may be gone with its object: only a live entry's is read.
+        if (i + kParentReadAhead < before && entries_[i + kParentReadAhead].renderer)
+            __builtin_prefetch(entries_[i + kParentReadAhead].transform->parent());
         if (!entries_[i].renderer) continue;
         const Entry now = Current(entries_[i]);
         if (i < sorted_ && SamePlace(now, entries_[i]))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -43,6 +44,25 @@ TEST(ComponentStore, AFullChunkIsFollowedByANewOneWithoutOverlap) {
     ASSERT_EQ(starts.size(), 200u);
     for (auto it = std::next(starts.begin()); it != starts.end(); ++it)
         EXPECT_GE(*it - *std::prev(it), 1024u) << "blocks must not overlap";
+}
+
+// Blocks asked to start a cache line do so in every chunk, the first one's included, and never
+// overlap (the writes reach every byte of every block, for the sanitizers to see a block run past
+// its chunk).
+TEST(ComponentStore, AlignedBlocksStartOnTheBoundaryInEveryChunk) {
+    constexpr std::size_t kBlock = 152, kAlignment = 64, kStep = 192;
+    ComponentStore store(kBlock, ComponentStore::Blocks::InChunks, kAlignment);
+    std::set<std::uintptr_t> starts;
+    const std::size_t count = 3 * 64 * 1024 / kStep + 10;  // into a fourth chunk
+    for (std::size_t i = 0; i < count; ++i) {
+        void* block = store.Allocate();
+        std::memset(block, 0xab, kBlock);
+        EXPECT_EQ(Address(block) % kAlignment, 0u) << "block " << i;
+        starts.insert(Address(block));
+    }
+    ASSERT_EQ(starts.size(), count);
+    for (auto it = std::next(starts.begin()); it != starts.end(); ++it)
+        EXPECT_GE(*it - *std::prev(it), kStep) << "blocks must not overlap";
 }
 
 struct Small : eng::Component {

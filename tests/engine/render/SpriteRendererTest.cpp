@@ -145,6 +145,25 @@ TEST_F(SpriteRendererTest, ChangesBetweenFramesReorder) {
     }
 }
 
+// Bringing the order up to date reads ahead of the entry it is at: the renderers destroyed since
+// the last frame leave holes whose objects are gone, and far enough into the list that reading
+// ahead reaches them they must still be passed over untouched.
+TEST_F(SpriteRendererTest, RenderersDestroyedDeepInTheListLeaveTheRestInOrder) {
+    eng::GameObject* holder = eng::GameObject::Create("holder");
+    std::vector<eng::SpriteRenderer*> renderers;
+    std::vector<std::string> kept;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        renderers.push_back(MakeSprite(name, red, {}));
+        renderers.back()->transform().SetParent(&holder->transform());
+        if (i != 6 && i != 9) kept.push_back(name);
+    }
+    Frame();
+    eng::Destroy(&renderers[6]->gameObject());
+    eng::Destroy(&renderers[9]->gameObject());
+    EXPECT_EQ(DrawnNames(), kept);
+}
+
 TEST_F(SpriteRendererTest, LayerListChangesTakeEffectOnNextFrame) {
     MakeSprite("a", red, {}, "Effect");
     MakeSprite("b", red, {}, "Map");
