@@ -59,6 +59,10 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     texts_.clear();
+    labelRuns_.clear();
+    labels_.clear();
+    spelledOut_ = false;
+    labelsOpen_ = false;
     clipStack_.clear();
     clip_.reset();
     source_ = nullptr;
@@ -93,6 +97,7 @@ DrawCommand& DrawList::Begin(DrawKind kind) {
     c.sortingOrder = sourceOrder_;
     c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    spelledOut_ = false;
     return c;
 }
 
@@ -175,9 +180,84 @@ void DrawList::AddText(const TextDraw& draw, const Rect& bounds) {
     c.bounds = bounds;
 }
 
+void DrawList::BeginLabels(const TextDraw& style) {
+    labelsOpen_ = style.font != nullptr;
+    if (!labelsOpen_) return;
+    DrawCommand& c = Begin(DrawKind::Labels);
+    c.color = style.color;
+    c.textIndex = static_cast<int>(labelRuns_.size());
+    LabelRun& run = labelRuns_.emplace_back();
+    run.style = style;
+    run.style.text.clear();
+    run.firstLabel = static_cast<std::uint32_t>(labels_.size());
+}
+
+LabelRun* DrawList::OpenLabelRun() {
+    if (!labelsOpen_ || commands_.empty() || commands_.back().kind != DrawKind::Labels) return nullptr;
+    return &labelRuns_[static_cast<std::size_t>(commands_.back().textIndex)];
+}
+
+void DrawList::AddLabel(Vec2 position, std::string_view text) {
+    LabelRun* run = OpenLabelRun();
+    if (!run || text.empty()) return;
+    labels_.push_back({position, text});
+    ++run->labelCount;
+    spelledOut_ = false;
+}
+
+void DrawList::AddLabelWithin(Vec2 position, std::string_view text, const Rect& screenArea) {
+    const LabelRun* run = OpenLabelRun();
+    if (!run) return;
+    const Rect rect = LabelRect(*run, {position, text});
+    if (Overlaps(ScreenQuad::Of(rect, run->style.toScreen).bounds, screenArea)) AddLabel(position, text);
+}
+
+Rect DrawList::LabelRect(const LabelRun& run, const LabelText& label) {
+    const Rect& box = run.style.rect;
+    return {box.x + label.position.x, box.y + label.position.y, box.width, box.height};
+}
+
+const std::vector<DrawCommand>& DrawList::commands() const {
+    if (labelRuns_.empty()) return commands_;
+    SpellOutLabels();
+    return spelledCommands_;
+}
+
+const std::vector<TextDraw>& DrawList::texts() const {
+    if (labelRuns_.empty()) return texts_;
+    SpellOutLabels();
+    return spelledTexts_;
+}
+
+void DrawList::SpellOutLabels() const {
+    if (spelledOut_) return;
+    spelledCommands_.clear();
+    // The recorded texts keep their indices; the labels' follow them.
+    spelledTexts_ = texts_;
+    for (const DrawCommand& command : commands_) {
+        if (command.kind != DrawKind::Labels) {
+            spelledCommands_.push_back(command);
+            continue;
+        }
+        const LabelRun& run = labelRuns_[static_cast<std::size_t>(command.textIndex)];
+        for (std::uint32_t i = 0; i < run.labelCount; ++i) {
+            const LabelText& label = labels_[run.firstLabel + i];
+            TextDraw& draw = spelledTexts_.emplace_back(run.style);
+            draw.rect = LabelRect(run, label);
+            draw.text = label.text;
+            // As AddText records it: the batch's clip and source, the label's own box on screen.
+            DrawCommand& c = spelledCommands_.emplace_back(command);
+            c.kind = DrawKind::Text;
+            c.textIndex = static_cast<int>(spelledTexts_.size()) - 1;
+            c.bounds = ScreenQuad::Of(draw.rect, draw.toScreen).bounds;
+        }
+    }
+    spelledOut_ = true;
+}
+
 std::vector<const DrawCommand*> DrawList::At(Vec2 screenPoint) const {
     std::vector<const DrawCommand*> out;
-    for (const auto& c : commands_) {
+    for (const auto& c : commands()) {
         if (!c.bounds.Contains(screenPoint)) continue;
         if (c.clip && !c.clip->Contains(screenPoint)) continue;
         out.push_back(&c);

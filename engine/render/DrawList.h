@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,10 +22,11 @@ class Font;
 // ScreenHeight(), 720 x 1280 on a phone-shaped window), origin at the lower-left corner, y up.
 // Texture coordinates are 0..1 over the sprite's image, (0, 0) at its lower-left corner.
 //
-// Commands borrow their sprites, fonts and sources, so that no reference count is touched per
-// command. That holds because the renderer builds and presents a frame at the very end of it, after
-// the deferred destroys: an eng::Destroy called meanwhile waits for the next frame, and a pass must
-// not let go of a sprite while it draws.
+// Commands borrow their sprites, fonts, sources and the texts of labels, so that no reference
+// count is touched and no text copied per command. That holds because the renderer builds and
+// presents a frame at the very end of it, after the deferred destroys: an eng::Destroy called
+// meanwhile waits for the next frame, and a pass must not let go of a sprite or change a label
+// while it draws.
 
 struct DrawVertex {
     Vec2 position;  // screen pixels
@@ -69,17 +71,33 @@ struct TextDraw {
     Affine2D toScreen;
 };
 
-enum class DrawKind : int { Sprite = 0, Fill = 1, Mesh = 2, Text = 3 };
+// One of a batch of labels: its text laid out in the batch's box moved to this point.
+struct LabelText {
+    Vec2 position;          // local units, as the batch's box
+    std::string_view text;  // borrowed, as fonts are
+};
+
+// The style every label of a batch shares: a text draw whose `rect` is the box about each label's
+// point (its own `text` unused), and where the batch's labels lie in DrawList::labels().
+struct LabelRun {
+    TextDraw style;
+    std::uint32_t firstLabel = 0, labelCount = 0;
+};
+
+// Labels: a batch of short texts of one style (damage numbers by the ten thousand), recorded as
+// one command so that a frame writes a few bytes per label instead of a text command each.
+enum class DrawKind : int { Sprite = 0, Fill = 1, Mesh = 2, Text = 3, Labels = 4 };
 
 // One recorded command. The geometry of sprites, fills and meshes is in the list's vertex and index
-// buffers; `bounds` is its screen bounding box (also for text: the layout rectangle on screen).
+// buffers; `bounds` is its screen bounding box (also for text: the layout rectangle on screen; not
+// kept for a batch of labels, whose labels have their own in commands()).
 struct DrawCommand {
     DrawKind kind = DrawKind::Sprite;
     const Sprite* sprite = nullptr;  // null for fills (and for text)
     Color color = Color::White();
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
-    int textIndex = -1;        // into texts(), for DrawKind::Text
+    int textIndex = -1;        // into texts() for DrawKind::Text, into labelRuns() for Labels
     std::optional<Rect> clip;  // screen pixels; drawing outside is cut off
     Rect bounds;
     bool flipX = false, flipY = false;
@@ -116,11 +134,33 @@ class DrawList {
     void DrawText(const TextDraw& draw);
     // The same, but only where the layout rectangle on screen meets `screenArea` (culling).
     void DrawTextWithin(const TextDraw& draw, const Rect& screenArea);
+    // Starts a batch of labels of `style` (see LabelRun); the labels added next belong to it until
+    // another command starts. Each is drawn exactly as DrawText would draw `style` with the label's
+    // text in the box moved to its point. Nothing without a font.
+    void BeginLabels(const TextDraw& style);
+    // A label of the batch begun last (ignored when there is none, or the text is empty); its text
+    // is borrowed and must outlive the frame, as fonts do.
+    void AddLabel(Vec2 position, std::string_view text);
+    // The same, but only where the label's layout rectangle on screen meets `screenArea`.
+    void AddLabelWithin(Vec2 position, std::string_view text, const Rect& screenArea);
 
-    const std::vector<DrawCommand>& commands() const { return commands_; }
+    // What a backend draws, in order: the commands as recorded, a batch of labels as one
+    // DrawKind::Labels command. Its style is in labelRuns(), its labels in labels(); the other text
+    // commands' texts are in recordedTexts().
+    const std::vector<DrawCommand>& recorded() const { return commands_; }
+    const std::vector<TextDraw>& recordedTexts() const { return texts_; }
+    const std::vector<LabelRun>& labelRuns() const { return labelRuns_; }
+    const std::vector<LabelText>& labels() const { return labels_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
-    const std::vector<TextDraw>& texts() const { return texts_; }
+
+    // The same commands with each label spelled out as the text command DrawText would have
+    // recorded in its place (its text in texts()): what tests and tools read. Built on the first
+    // ask after a change; a list without labels answers with the recorded commands themselves.
+    const std::vector<DrawCommand>& commands() const;
+    const std::vector<TextDraw>& texts() const;
+    // Where a label of a run is laid out (local units): the run's box moved to the label's point.
+    static Rect LabelRect(const LabelRun& run, const LabelText& label);
 
     // For tests: the commands whose bounds hold the point, in draw order (the last is on top).
     std::vector<const DrawCommand*> At(Vec2 screenPoint) const;
@@ -140,11 +180,22 @@ class DrawList {
     void AddQuad(DrawCommand& command, const ScreenQuad& quad, const Rect& uv);
     void AddSprite(const SpriteDraw& draw, const ScreenQuad& quad);
     void AddText(const TextDraw& draw, const Rect& bounds);
+    LabelRun* OpenLabelRun();
+    void SpellOutLabels() const;
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<TextDraw> texts_;
+    std::vector<LabelRun> labelRuns_;
+    std::vector<LabelText> labels_;
+    // commands() and texts() with the labels spelled out, while `spelledOut_` says they are
+    // current: every new command, label and Clear makes them stale.
+    mutable std::vector<DrawCommand> spelledCommands_;
+    mutable std::vector<TextDraw> spelledTexts_;
+    mutable bool spelledOut_ = false;
+    // A batch begun without a font takes no labels, rather than lending them to the one before.
+    bool labelsOpen_ = false;
     std::vector<std::optional<Rect>> clipStack_;
     std::optional<Rect> clip_;
     const Object* source_ = nullptr;

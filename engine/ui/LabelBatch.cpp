@@ -48,26 +48,26 @@ std::optional<Rect> LabelBatch::PointsReaching(const Rect& screen, const Affine2
 
 void LabelBatch::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const {
     if (!font_ || labels_.empty()) return;
-    TextDraw draw;
-    draw.font = font_.get();
-    draw.fontSize = fontSize_;
-    draw.color = DrawColor(groupAlpha);
-    if (draw.color.a <= 0) return;
-    draw.alignment = alignment_;
-    draw.wrap = wrap_;
-    draw.lineSpacing = lineSpacing_;
-    draw.toScreen = toScreen;
+    TextDraw style;
+    style.font = font_.get();
+    style.fontSize = fontSize_;
+    style.color = DrawColor(groupAlpha);
+    if (style.color.a <= 0) return;
+    style.rect = box_;
+    style.alignment = alignment_;
+    style.wrap = wrap_;
+    style.lineSpacing = lineSpacing_;
+    style.toScreen = toScreen;
     const Rect screen{0, 0, static_cast<float>(Device::ScreenWidth()),
                       static_cast<float>(Device::ScreenHeight())};
     const std::optional<Rect> reach = PointsReaching(screen, toScreen);
+    // One command for the batch: the list keeps each shown label's point and borrows its text.
+    list.BeginLabels(style);
     for (const Label& label : labels_) {
-        if (reach && !reach->Contains(label.position)) continue;
-        draw.rect = {box_.x + label.position.x, box_.y + label.position.y, box_.width, box_.height};
-        draw.text = label.text;
-        if (reach) {
-            list.DrawText(draw);
-        } else {
-            list.DrawTextWithin(draw, screen);
+        if (!reach) {
+            list.AddLabelWithin(label.position, label.text, screen);
+        } else if (reach->Contains(label.position)) {
+            list.AddLabel(label.position, label.text);
         }
     }
 }

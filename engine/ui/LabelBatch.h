@@ -18,7 +18,8 @@ class Text;
 // time, so labels shown before a pause still leave during it). Made for labels that come and go by
 // the thousand a second, such as damage numbers: an object per label would cost a walk of its
 // tree, its own update and a scattered draw every frame, and thousands of them no longer fit the
-// caches. Labels whose box lies off the screen are not drawn.
+// caches. Labels whose box lies off the screen are not drawn; the others go into the draw list as
+// one batch of labels, which borrows their texts until the frame is drawn.
 class LabelBatch final : public Graphic {
   public:
     struct Label {
