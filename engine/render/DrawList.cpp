@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "engine/render/Sprite.h"
 
@@ -44,6 +45,23 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Where a point may lie for a box about it (`box`, relative to the point) to reach `screen`, when
+// `toScreen` does not turn (as on a canvas): one test of each point instead of mapping the box's
+// corners. Nothing for a turned space.
+std::optional<Rect> PointsReaching(const Rect& screen, const Affine2D& toScreen, const Rect& box) {
+    if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0) return std::nullopt;
+    // The screen's edges taken back into the local space, each axis on its own.
+    auto span = [](float from, float to, float scale, float offset) {
+        const float p = (from - offset) / scale, q = (to - offset) / scale;
+        return std::pair{std::min(p, q), std::max(p, q)};
+    };
+    const auto [left, right] = span(screen.xMin(), screen.xMax(), toScreen.a, toScreen.tx);
+    const auto [bottom, top] = span(screen.yMin(), screen.yMax(), toScreen.d, toScreen.ty);
+    // A point whose box, placed there, still meets that rectangle.
+    const float x = left - box.x - box.width, y = bottom - box.y - box.height;
+    return Rect{x, y, right - box.x - x, top - box.y - y};
+}
+
 }  // namespace
 
 DrawList::ScreenQuad DrawList::ScreenQuad::Of(const Rect& rect, const Affine2D& toScreen) {
@@ -60,9 +78,7 @@ void DrawList::Clear() {
     indices_.clear();
     texts_.clear();
     labelRuns_.clear();
-    labels_.clear();
     spelledOut_ = false;
-    labelsOpen_ = false;
     clipStack_.clear();
     clip_.reset();
     source_ = nullptr;
@@ -180,39 +196,26 @@ void DrawList::AddText(const TextDraw& draw, const Rect& bounds) {
     c.bounds = bounds;
 }
 
-void DrawList::BeginLabels(const TextDraw& style) {
-    labelsOpen_ = style.font != nullptr;
-    if (!labelsOpen_) return;
+void DrawList::DrawLabels(const TextDraw& style, std::span<const TextLabel> labels, const Rect& screenArea) {
+    if (!style.font || labels.empty()) return;
     DrawCommand& c = Begin(DrawKind::Labels);
     c.color = style.color;
     c.textIndex = static_cast<int>(labelRuns_.size());
     LabelRun& run = labelRuns_.emplace_back();
     run.style = style;
     run.style.text.clear();
-    run.firstLabel = static_cast<std::uint32_t>(labels_.size());
+    run.labels = labels;
+    run.reach = PointsReaching(screenArea, style.toScreen, style.rect);
+    run.screenArea = screenArea;
 }
 
-LabelRun* DrawList::OpenLabelRun() {
-    if (!labelsOpen_ || commands_.empty() || commands_.back().kind != DrawKind::Labels) return nullptr;
-    return &labelRuns_[static_cast<std::size_t>(commands_.back().textIndex)];
+bool DrawList::Shows(const LabelRun& run, const TextLabel& label) {
+    if (label.text.empty()) return false;
+    if (run.reach) return run.reach->Contains(label.position);
+    return Overlaps(ScreenQuad::Of(LabelRect(run, label), run.style.toScreen).bounds, run.screenArea);
 }
 
-void DrawList::AddLabel(Vec2 position, std::string_view text) {
-    LabelRun* run = OpenLabelRun();
-    if (!run || text.empty()) return;
-    labels_.push_back({position, text});
-    ++run->labelCount;
-    spelledOut_ = false;
-}
-
-void DrawList::AddLabelWithin(Vec2 position, std::string_view text, const Rect& screenArea) {
-    const LabelRun* run = OpenLabelRun();
-    if (!run) return;
-    const Rect rect = LabelRect(*run, {position, text});
-    if (Overlaps(ScreenQuad::Of(rect, run->style.toScreen).bounds, screenArea)) AddLabel(position, text);
-}
-
-Rect DrawList::LabelRect(const LabelRun& run, const LabelText& label) {
+Rect DrawList::LabelRect(const LabelRun& run, const TextLabel& label) {
     const Rect& box = run.style.rect;
     return {box.x + label.position.x, box.y + label.position.y, box.width, box.height};
 }
@@ -240,8 +243,8 @@ void DrawList::SpellOutLabels() const {
             continue;
         }
         const LabelRun& run = labelRuns_[static_cast<std::size_t>(command.textIndex)];
-        for (std::uint32_t i = 0; i < run.labelCount; ++i) {
-            const LabelText& label = labels_[run.firstLabel + i];
+        for (const TextLabel& label : run.labels) {
+            if (!Shows(run, label)) continue;
             TextDraw& draw = spelledTexts_.emplace_back(run.style);
             draw.rect = LabelRect(run, label);
             draw.text = label.text;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -72,20 +71,25 @@ struct TextDraw {
 };
 
 // One of a batch of labels: its text laid out in the batch's box moved to this point.
-struct LabelText {
-    Vec2 position;          // local units, as the batch's box
-    std::string_view text;  // borrowed, as fonts are
+struct TextLabel {
+    Vec2 position;  // local units, as the batch's box
+    std::string text;
 };
 
-// The style every label of a batch shares: a text draw whose `rect` is the box about each label's
-// point (its own `text` unused), and where the batch's labels lie in DrawList::labels().
+// A batch of labels as recorded: the style all share (a text draw whose `rect` is the box about
+// each label's point, its own `text` unused), the labels themselves, borrowed, and what tells the
+// ones that reach the screen (DrawList::Shows).
 struct LabelRun {
     TextDraw style;
-    std::uint32_t firstLabel = 0, labelCount = 0;
+    std::span<const TextLabel> labels;
+    // On an upright space, where a label's point must lie for its box to reach the screen area;
+    // on a turned one, nothing, and the box's corners on screen must meet `screenArea`.
+    std::optional<Rect> reach;
+    Rect screenArea;
 };
 
 // Labels: a batch of short texts of one style (damage numbers by the ten thousand), recorded as
-// one command so that a frame writes a few bytes per label instead of a text command each.
+// one command that borrows them, so that a frame costs nothing per label until it is drawn.
 enum class DrawKind : int { Sprite = 0, Fill = 1, Mesh = 2, Text = 3, Labels = 4 };
 
 // One recorded command. The geometry of sprites, fills and meshes is in the list's vertex and index
@@ -134,33 +138,30 @@ class DrawList {
     void DrawText(const TextDraw& draw);
     // The same, but only where the layout rectangle on screen meets `screenArea` (culling).
     void DrawTextWithin(const TextDraw& draw, const Rect& screenArea);
-    // Starts a batch of labels of `style` (see LabelRun); the labels added next belong to it until
-    // another command starts. Each is drawn exactly as DrawText would draw `style` with the label's
-    // text in the box moved to its point. Nothing without a font.
-    void BeginLabels(const TextDraw& style);
-    // A label of the batch begun last (ignored when there is none, or the text is empty); its text
-    // is borrowed and must outlive the frame, as fonts do.
-    void AddLabel(Vec2 position, std::string_view text);
-    // The same, but only where the label's layout rectangle on screen meets `screenArea`.
-    void AddLabelWithin(Vec2 position, std::string_view text, const Rect& screenArea);
+    // A batch of labels of `style` (see LabelRun), each drawn exactly as DrawText would draw
+    // `style` with the label's text in the box moved to its point, and only where DrawTextWithin
+    // would draw it in `screenArea`; empty texts draw nothing. The labels are borrowed: they must
+    // stay as they are until the frame is drawn. Nothing without a font.
+    void DrawLabels(const TextDraw& style, std::span<const TextLabel> labels, const Rect& screenArea);
 
     // What a backend draws, in order: the commands as recorded, a batch of labels as one
-    // DrawKind::Labels command. Its style is in labelRuns(), its labels in labels(); the other text
-    // commands' texts are in recordedTexts().
+    // DrawKind::Labels command whose run is in labelRuns(); the other text commands' texts are in
+    // recordedTexts().
     const std::vector<DrawCommand>& recorded() const { return commands_; }
     const std::vector<TextDraw>& recordedTexts() const { return texts_; }
     const std::vector<LabelRun>& labelRuns() const { return labelRuns_; }
-    const std::vector<LabelText>& labels() const { return labels_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
-    // The same commands with each label spelled out as the text command DrawText would have
+    // The same commands with each label spelled out as the text command DrawTextWithin would have
     // recorded in its place (its text in texts()): what tests and tools read. Built on the first
     // ask after a change; a list without labels answers with the recorded commands themselves.
     const std::vector<DrawCommand>& commands() const;
     const std::vector<TextDraw>& texts() const;
-    // Where a label of a run is laid out (local units): the run's box moved to the label's point.
-    static Rect LabelRect(const LabelRun& run, const LabelText& label);
+    // Whether a label of a run is drawn, and where it is laid out (local units): the run's box moved
+    // to the label's point.
+    static bool Shows(const LabelRun& run, const TextLabel& label);
+    static Rect LabelRect(const LabelRun& run, const TextLabel& label);
 
     // For tests: the commands whose bounds hold the point, in draw order (the last is on top).
     std::vector<const DrawCommand*> At(Vec2 screenPoint) const;
@@ -180,7 +181,6 @@ class DrawList {
     void AddQuad(DrawCommand& command, const ScreenQuad& quad, const Rect& uv);
     void AddSprite(const SpriteDraw& draw, const ScreenQuad& quad);
     void AddText(const TextDraw& draw, const Rect& bounds);
-    LabelRun* OpenLabelRun();
     void SpellOutLabels() const;
 
     std::vector<DrawCommand> commands_;
@@ -188,14 +188,11 @@ class DrawList {
     std::vector<std::uint32_t> indices_;
     std::vector<TextDraw> texts_;
     std::vector<LabelRun> labelRuns_;
-    std::vector<LabelText> labels_;
     // commands() and texts() with the labels spelled out, while `spelledOut_` says they are
-    // current: every new command, label and Clear makes them stale.
+    // current: every new command and Clear makes them stale.
     mutable std::vector<DrawCommand> spelledCommands_;
     mutable std::vector<TextDraw> spelledTexts_;
     mutable bool spelledOut_ = false;
-    // A batch begun without a font takes no labels, rather than lending them to the one before.
-    bool labelsOpen_ = false;
     std::vector<std::optional<Rect>> clipStack_;
     std::optional<Rect> clip_;
     const Object* source_ = nullptr;

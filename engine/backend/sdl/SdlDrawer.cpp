@@ -244,9 +244,9 @@ void SdlDrawer::DrawTextCommand(const DrawList& list, const DrawCommand& command
 void SdlDrawer::DrawLabelsCommand(const DrawList& list, const DrawCommand& command) {
     // Each label as its own text command would be drawn, in the batch's order and under its clip.
     const LabelRun& run = list.labelRuns()[static_cast<std::size_t>(command.textIndex)];
-    for (std::uint32_t i = 0; i < run.labelCount; ++i) {
-        const LabelText& label = list.labels()[run.firstLabel + i];
-        DrawTextBlock(run.style, DrawList::LabelRect(run, label), label.text, command.color);
+    for (const TextLabel& label : run.labels) {
+        if (DrawList::Shows(run, label))
+            DrawTextBlock(run.style, DrawList::LabelRect(run, label), label.text, command.color);
     }
 }
 

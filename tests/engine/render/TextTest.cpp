@@ -165,9 +165,8 @@ TEST_F(TextTest, ChineseTextRendersRealGlyphs) {
 
 }  // namespace
 
-// A batch of labels stands for the text commands DrawText would record in its place: what the
-// list answers of it and what the drawer puts on screen are theirs, and a batch begun without a
-// font lends its labels to no other.
+// A batch of labels stands for the text commands DrawTextWithin would record in its place: what
+// the list answers of it and what the drawer puts on screen are theirs.
 TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
     eng::testing::TestApp app{NS_BUILD_ASSETS};
     const std::shared_ptr<eng::Font> font = eng::Resources::Load<eng::Font>("Fonts/DejaVuSans");
@@ -180,8 +179,9 @@ TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
     style.alignment = eng::TextAnchor::MiddleCenter;
     style.toScreen = {1.5f, 0, 0, 1.5f, 360, 640};
     const eng::Rect screen{0, 0, 720, 1280};
-    const eng::Vec2 shown[] = {{-100, 200}, {50, -300}};
-    const eng::Vec2 offScreen{400, 0};
+    // Empty texts and boxes off the screen draw nothing.
+    const std::vector<eng::TextLabel> labels = {
+        {{-100, 200}, "12"}, {{-100, 200}, ""}, {{400, 0}, "off"}, {{50, -300}, "345"}, {{0, -500}, "low"}};
     eng::TextDraw plainText = style;
     plainText.text = "after";
     plainText.rect = {-200, -400, 300, 60};
@@ -192,19 +192,15 @@ TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
         list.FillRect({0, 0, 720, 1280}, {0, 0, 0.3f, 1});
         list.SetSource(source, 0, 7);
         list.PushClip({0, 0, 720, 900});
-        const char* texts[] = {"12", "345"};
-        if (batched) list.BeginLabels(style);
-        for (int i = 0; i < 2; ++i) {
-            eng::TextDraw label = style;
-            label.rect = {style.rect.x + shown[i].x, style.rect.y + shown[i].y, style.rect.width,
-                          style.rect.height};
-            label.text = texts[i];
-            if (batched) {
-                list.AddLabel(shown[i], texts[i]);
-                list.AddLabel(shown[i], "");
-                list.AddLabelWithin(offScreen, "off", screen);
-            } else {
-                list.DrawText(label);
+        if (batched) {
+            list.DrawLabels(style, labels, screen);
+        } else {
+            for (const eng::TextLabel& label : labels) {
+                eng::TextDraw draw = style;
+                draw.rect = {style.rect.x + label.position.x, style.rect.y + label.position.y,
+                             style.rect.width, style.rect.height};
+                draw.text = label.text;
+                list.DrawTextWithin(draw, screen);
             }
         }
         list.PopClip();
@@ -212,8 +208,7 @@ TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
         if (batched) {
             eng::TextDraw fontless = style;
             fontless.font = nullptr;
-            list.BeginLabels(fontless);
-            list.AddLabel({0, 0}, "lost");
+            list.DrawLabels(fontless, labels, screen);
         }
     };
     eng::DrawList batched, plain;
@@ -240,7 +235,8 @@ TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
         }
     };
     expectSame(batched, plain);
-    EXPECT_EQ(batched.At(style.toScreen.Apply(shown[1])).size(), 2u) << "the fill and the label";
+    ASSERT_EQ(plain.commands().size(), 4u) << "the fill, two labels and the text after";
+    EXPECT_EQ(batched.At(style.toScreen.Apply({50, -300})).size(), 2u) << "the fill and the label";
 
     // Read once, the spelled-out commands must still follow what is drawn after.
     batched.DrawText(plainText);
