@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "engine/render/Sprite.h"
 
@@ -44,6 +45,23 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Where a point may lie for a box about it (`box`, relative to the point) to reach `screen`, when
+// `toScreen` does not turn (as on a canvas): one test of each point instead of mapping the box's
+// corners. Nothing for a turned space.
+std::optional<Rect> PointsReaching(const Rect& screen, const Affine2D& toScreen, const Rect& box) {
+    if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0) return std::nullopt;
+    // The screen's edges taken back into the local space, each axis on its own.
+    auto span = [](float from, float to, float scale, float offset) {
+        const float p = (from - offset) / scale, q = (to - offset) / scale;
+        return std::pair{std::min(p, q), std::max(p, q)};
+    };
+    const auto [left, right] = span(screen.xMin(), screen.xMax(), toScreen.a, toScreen.tx);
+    const auto [bottom, top] = span(screen.yMin(), screen.yMax(), toScreen.d, toScreen.ty);
+    // A point whose box, placed there, still meets that rectangle.
+    const float x = left - box.x - box.width, y = bottom - box.y - box.height;
+    return Rect{x, y, right - box.x - x, top - box.y - y};
+}
+
 }  // namespace
 
 DrawList::ScreenQuad DrawList::ScreenQuad::Of(const Rect& rect, const Affine2D& toScreen) {
@@ -59,6 +77,8 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     texts_.clear();
+    labelRuns_.clear();
+    spelledOut_ = false;
     clipStack_.clear();
     clip_.reset();
     source_ = nullptr;
@@ -93,6 +113,7 @@ DrawCommand& DrawList::Begin(DrawKind kind) {
     c.sortingOrder = sourceOrder_;
     c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    spelledOut_ = false;
     return c;
 }
 
@@ -175,9 +196,71 @@ void DrawList::AddText(const TextDraw& draw, const Rect& bounds) {
     c.bounds = bounds;
 }
 
+void DrawList::DrawLabels(const TextDraw& style, std::span<const TextLabel> labels, const Rect& screenArea) {
+    if (!style.font || labels.empty()) return;
+    DrawCommand& c = Begin(DrawKind::Labels);
+    c.color = style.color;
+    c.textIndex = static_cast<int>(labelRuns_.size());
+    LabelRun& run = labelRuns_.emplace_back();
+    run.style = style;
+    run.style.text.clear();
+    run.labels = labels;
+    run.reach = PointsReaching(screenArea, style.toScreen, style.rect);
+    run.screenArea = screenArea;
+}
+
+bool DrawList::Shows(const LabelRun& run, const TextLabel& label) {
+    if (label.text.empty()) return false;
+    if (run.reach) return run.reach->Contains(label.position);
+    return Overlaps(ScreenQuad::Of(LabelRect(run, label), run.style.toScreen).bounds, run.screenArea);
+}
+
+Rect DrawList::LabelRect(const LabelRun& run, const TextLabel& label) {
+    const Rect& box = run.style.rect;
+    return {box.x + label.position.x, box.y + label.position.y, box.width, box.height};
+}
+
+const std::vector<DrawCommand>& DrawList::commands() const {
+    if (labelRuns_.empty()) return commands_;
+    SpellOutLabels();
+    return spelledCommands_;
+}
+
+const std::vector<TextDraw>& DrawList::texts() const {
+    if (labelRuns_.empty()) return texts_;
+    SpellOutLabels();
+    return spelledTexts_;
+}
+
+void DrawList::SpellOutLabels() const {
+    if (spelledOut_) return;
+    spelledCommands_.clear();
+    // The recorded texts keep their indices; the labels' follow them.
+    spelledTexts_ = texts_;
+    for (const DrawCommand& command : commands_) {
+        if (command.kind != DrawKind::Labels) {
+            spelledCommands_.push_back(command);
+            continue;
+        }
+        const LabelRun& run = labelRuns_[static_cast<std::size_t>(command.textIndex)];
+        for (const TextLabel& label : run.labels) {
+            if (!Shows(run, label)) continue;
+            TextDraw& draw = spelledTexts_.emplace_back(run.style);
+            draw.rect = LabelRect(run, label);
+            draw.text = label.text;
+            // As AddText records it: the batch's clip and source, the label's own box on screen.
+            DrawCommand& c = spelledCommands_.emplace_back(command);
+            c.kind = DrawKind::Text;
+            c.textIndex = static_cast<int>(spelledTexts_.size()) - 1;
+            c.bounds = ScreenQuad::Of(draw.rect, draw.toScreen).bounds;
+        }
+    }
+    spelledOut_ = true;
+}
+
 std::vector<const DrawCommand*> DrawList::At(Vec2 screenPoint) const {
     std::vector<const DrawCommand*> out;
-    for (const auto& c : commands_) {
+    for (const auto& c : commands()) {
         if (!c.bounds.Contains(screenPoint)) continue;
         if (c.clip && !c.clip->Contains(screenPoint)) continue;
         out.push_back(&c);

@@ -1,6 +1,5 @@
 #include "engine/ui/LabelBatch.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/render/Font.h"
@@ -22,54 +21,39 @@ void LabelBatch::CopyStyle(const Text& text, const Rect& box) {
 }
 
 void LabelBatch::Add(Vec2 position, std::string text) {
-    labels_.push_back({position, std::move(text), clock_});
+    labels_.push_back({position, std::move(text)});
+    shownAt_.push_back(clock_);
 }
 
 void LabelBatch::Update(float dt) {
     clock_ += dt;
     // All last equally long, so those that are over are the oldest ones, at the front.
-    while (!labels_.empty() && clock_ - labels_.front().shownAt > lifetime_)
-        labels_.pop_front();
-}
-
-std::optional<Rect> LabelBatch::PointsReaching(const Rect& screen, const Affine2D& toScreen) const {
-    if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0) return std::nullopt;
-    // The screen's edges taken back into this space, each axis on its own.
-    auto span = [](float from, float to, float scale, float offset) {
-        const float p = (from - offset) / scale, q = (to - offset) / scale;
-        return std::pair{std::min(p, q), std::max(p, q)};
-    };
-    const auto [left, right] = span(screen.xMin(), screen.xMax(), toScreen.a, toScreen.tx);
-    const auto [bottom, top] = span(screen.yMin(), screen.yMax(), toScreen.d, toScreen.ty);
-    // A point whose box, placed there, still meets that rectangle.
-    const float x = left - box_.x - box_.width, y = bottom - box_.y - box_.height;
-    return Rect{x, y, right - box_.x - x, top - box_.y - y};
+    while (over_ < labels_.size() && clock_ - shownAt_[over_] > lifetime_)
+        ++over_;
+    // Taken out once they are as many as those showing, so each label is moved at most once on
+    // average however many float at once.
+    if (over_ > 0 && over_ >= labels_.size() - over_) {
+        labels_.erase(labels_.begin(), labels_.begin() + static_cast<std::ptrdiff_t>(over_));
+        shownAt_.erase(shownAt_.begin(), shownAt_.begin() + static_cast<std::ptrdiff_t>(over_));
+        over_ = 0;
+    }
 }
 
 void LabelBatch::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const {
-    if (!font_ || labels_.empty()) return;
-    TextDraw draw;
-    draw.font = font_.get();
-    draw.fontSize = fontSize_;
-    draw.color = DrawColor(groupAlpha);
-    if (draw.color.a <= 0) return;
-    draw.alignment = alignment_;
-    draw.wrap = wrap_;
-    draw.lineSpacing = lineSpacing_;
-    draw.toScreen = toScreen;
+    if (!font_ || labels().empty()) return;
+    TextDraw style;
+    style.font = font_.get();
+    style.fontSize = fontSize_;
+    style.color = DrawColor(groupAlpha);
+    if (style.color.a <= 0) return;
+    style.rect = box_;
+    style.alignment = alignment_;
+    style.wrap = wrap_;
+    style.lineSpacing = lineSpacing_;
+    style.toScreen = toScreen;
     const Rect screen{0, 0, static_cast<float>(Device::ScreenWidth()),
                       static_cast<float>(Device::ScreenHeight())};
-    const std::optional<Rect> reach = PointsReaching(screen, toScreen);
-    for (const Label& label : labels_) {
-        if (reach && !reach->Contains(label.position)) continue;
-        draw.rect = {box_.x + label.position.x, box_.y + label.position.y, box_.width, box_.height};
-        draw.text = label.text;
-        if (reach) {
-            list.DrawText(draw);
-        } else {
-            list.DrawTextWithin(draw, screen);
-        }
-    }
+    list.DrawLabels(style, labels(), screen);
 }
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -18,15 +19,10 @@ class Text;
 // time, so labels shown before a pause still leave during it). Made for labels that come and go by
 // the thousand a second, such as damage numbers: an object per label would cost a walk of its
 // tree, its own update and a scattered draw every frame, and thousands of them no longer fit the
-// caches. Labels whose box lies off the screen are not drawn.
+// caches. The batch goes into the draw list as one command that borrows the labels, so a frame
+// costs nothing per label until it is drawn; labels whose box lies off the screen are not drawn.
 class LabelBatch final : public Graphic {
   public:
-    struct Label {
-        Vec2 position;
-        std::string text;
-        double shownAt = 0;  // on the batch's clock
-    };
-
     LabelBatch() : Graphic(Color::White()) { SetRaycastTarget(false); }
     ~LabelBatch() override;
 
@@ -38,19 +34,19 @@ class LabelBatch final : public Graphic {
 
     void Add(Vec2 position, std::string text);
     // The labels showing, the oldest first.
-    const std::deque<Label>& labels() const { return labels_; }
+    std::span<const TextLabel> labels() const { return std::span(labels_).subspan(over_); }
 
     bool HitsLocalPoint(Vec2 /*local*/) const override { return false; }
     void Update(float dt) override;
     void Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const override;
 
   private:
-    // Where a label's point may lie for its box to reach the screen, when this space is not turned
-    // (as on a canvas): one test of the point instead of mapping the box's corners. Nothing for a
-    // turned space.
-    std::optional<Rect> PointsReaching(const Rect& screen, const Affine2D& toScreen) const;
-
-    std::deque<Label> labels_;
+    // In the order they came, side by side with when (on the batch's clock); the first `over_` of
+    // them are over, and wait to be taken out together so that the ones showing stay in one piece
+    // the draw list can borrow.
+    std::vector<TextLabel> labels_;
+    std::vector<double> shownAt_;
+    std::size_t over_ = 0;
     // The frame time the batch has lived: labels keep when they came, so a frame costs what
     // leaves, not what shows.
     double clock_ = 0;

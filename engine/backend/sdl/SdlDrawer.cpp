@@ -112,7 +112,7 @@ void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& command : list.commands()) {
+    for (const DrawCommand& command : list.recorded()) {
         if (!ApplyClip(command)) continue;
         switch (command.kind) {
             case DrawKind::Sprite:
@@ -125,6 +125,9 @@ void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight) {
                 break;
             case DrawKind::Text:
                 DrawTextCommand(list, command);
+                break;
+            case DrawKind::Labels:
+                DrawLabelsCommand(list, command);
                 break;
         }
     }
@@ -234,21 +237,33 @@ void SdlDrawer::DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color c
 }
 
 void SdlDrawer::DrawTextCommand(const DrawList& list, const DrawCommand& command) {
-    const TextDraw& text = list.texts()[static_cast<std::size_t>(command.textIndex)];
-    const Affine2D& m = text.toScreen;
+    const TextDraw& text = list.recordedTexts()[static_cast<std::size_t>(command.textIndex)];
+    DrawTextBlock(text, text.rect, text.text, command.color);
+}
+
+void SdlDrawer::DrawLabelsCommand(const DrawList& list, const DrawCommand& command) {
+    // Each label as its own text command would be drawn, in the batch's order and under its clip.
+    const LabelRun& run = list.labelRuns()[static_cast<std::size_t>(command.textIndex)];
+    for (const TextLabel& label : run.labels) {
+        if (DrawList::Shows(run, label))
+            DrawTextBlock(run.style, DrawList::LabelRect(run, label), label.text, command.color);
+    }
+}
+
+void SdlDrawer::DrawTextBlock(const TextDraw& style, const Rect& rect, std::string_view text, Color color) {
+    const Affine2D& m = style.toScreen;
     // Glyphs are rasterised at their size on screen; the layout runs in those pixels.
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    if (scale <= 1e-6f || text.fontSize <= 0) return;
-    const float screenSize = text.fontSize * scale;
+    if (scale <= 1e-6f || style.fontSize <= 0) return;
+    const float screenSize = style.fontSize * scale;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(screenSize)));
     const float perPixel = screenSize / static_cast<float>(pixelSize);
-    const TextLayout& layout = CachedTextLayout(*text.font, screenSize, text.text,
-                                                text.wrap ? text.rect.width * scale : 0, text.lineSpacing);
-    const Rect box{text.rect.x * scale, text.rect.y * scale, text.rect.width * scale,
-                   text.rect.height * scale};
-    const int ascent = text.font->Ascent(pixelSize);
+    const TextLayout& layout = CachedTextLayout(*style.font, screenSize, text,
+                                                style.wrap ? rect.width * scale : 0, style.lineSpacing);
+    const Rect box{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+    const int ascent = style.font->Ascent(pixelSize);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const Vec2 origin = LineOrigin(layout, i, box, text.alignment);
+        const Vec2 origin = LineOrigin(layout, i, box, style.alignment);
         for (const TextRun& run : layout.lines[i].runs) {
             const CachedTexture* texture = TextTexture(*run.font, pixelSize, run.text);
             if (!texture) continue;
@@ -260,7 +275,7 @@ void SdlDrawer::DrawTextCommand(const DrawList& list, const DrawCommand& command
             Vec2 corners[4];
             for (int k = 0; k < 4; ++k)
                 corners[k] = m.Apply(local[k] / scale);
-            DrawQuad(texture->texture, corners, command.color);
+            DrawQuad(texture->texture, corners, color);
         }
     }
 }

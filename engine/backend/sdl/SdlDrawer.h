@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,10 @@ class SdlDrawer {
     const CachedTexture* TextTexture(const Font& font, int pixelSize, const std::string& text);
     void DrawTriangles(SDL_Texture* texture, const DrawList& list, const DrawCommand& command);
     void DrawTextCommand(const DrawList& list, const DrawCommand& command);
+    void DrawLabelsCommand(const DrawList& list, const DrawCommand& command);
+    // A block of text laid out in `rect` with everything else from `style` (its own text and rect
+    // unused), as text and label commands share it.
+    void DrawTextBlock(const TextDraw& style, const Rect& rect, std::string_view text, Color color);
     void DrawQuad(SDL_Texture* texture, const Vec2 (&corners)[4], Color color);
     // An upright rectangle as one copy (or fill); false when the quad is turned or sheared.
     bool CopyRect(SDL_Texture* texture, const DrawVertex (&quad)[4], SDL_Color color);

@@ -164,3 +164,100 @@ TEST_F(TextTest, ChineseTextRendersRealGlyphs) {
 }
 
 }  // namespace
+
+// A batch of labels stands for the text commands DrawTextWithin would record in its place: what
+// the list answers of it and what the drawer puts on screen are theirs.
+TEST(TextLabels, ABatchReadsAndDrawsAsTheTextCommandsItStandsFor) {
+    eng::testing::TestApp app{NS_BUILD_ASSETS};
+    const std::shared_ptr<eng::Font> font = eng::Resources::Load<eng::Font>("Fonts/DejaVuSans");
+    ASSERT_NE(font, nullptr) << "run the ns_fonts target";
+    eng::TextDraw style;
+    style.font = font.get();
+    style.fontSize = 30;
+    style.color = {1, 0.8f, 0.2f, 1};
+    style.rect = {-60, -25, 120, 50};
+    style.alignment = eng::TextAnchor::MiddleCenter;
+    style.toScreen = {1.5f, 0, 0, 1.5f, 360, 640};
+    const eng::Rect screen{0, 0, 720, 1280};
+    // Empty texts and boxes off the screen draw nothing.
+    const std::vector<eng::TextLabel> labels = {
+        {{-100, 200}, "12"}, {{-100, 200}, ""}, {{400, 0}, "off"}, {{50, -300}, "345"}, {{0, -500}, "low"}};
+    eng::TextDraw plainText = style;
+    plainText.text = "after";
+    plainText.rect = {-200, -400, 300, 60};
+    const eng::Object* source = reinterpret_cast<const eng::Object*>(&style);
+
+    // The same frame twice: once with the labels as a batch, once as text commands.
+    auto frame = [&](eng::DrawList& list, bool batched) {
+        list.FillRect({0, 0, 720, 1280}, {0, 0, 0.3f, 1});
+        list.SetSource(source, 0, 7);
+        list.PushClip({0, 0, 720, 900});
+        if (batched) {
+            list.DrawLabels(style, labels, screen);
+        } else {
+            for (const eng::TextLabel& label : labels) {
+                eng::TextDraw draw = style;
+                draw.rect = {style.rect.x + label.position.x, style.rect.y + label.position.y,
+                             style.rect.width, style.rect.height};
+                draw.text = label.text;
+                list.DrawTextWithin(draw, screen);
+            }
+        }
+        list.PopClip();
+        list.DrawText(plainText);
+        if (batched) {
+            eng::TextDraw fontless = style;
+            fontless.font = nullptr;
+            list.DrawLabels(fontless, labels, screen);
+        }
+    };
+    eng::DrawList batched, plain;
+    frame(batched, true);
+    frame(plain, false);
+    auto expectSame = [](const eng::DrawList& a, const eng::DrawList& b) {
+        ASSERT_EQ(a.commands().size(), b.commands().size());
+        for (std::size_t i = 0; i < a.commands().size(); ++i) {
+            const eng::DrawCommand &x = a.commands()[i], &y = b.commands()[i];
+            EXPECT_EQ(x.kind, y.kind) << i;
+            EXPECT_EQ(x.bounds, y.bounds) << i;
+            EXPECT_EQ(x.clip, y.clip) << i;
+            EXPECT_EQ(x.color, y.color) << i;
+            EXPECT_EQ(x.source, y.source) << i;
+            EXPECT_EQ(x.sortingOrder, y.sortingOrder) << i;
+            if (x.kind != eng::DrawKind::Text || y.kind != eng::DrawKind::Text) continue;
+            const eng::TextDraw &s = a.texts()[static_cast<std::size_t>(x.textIndex)],
+                                &t = b.texts()[static_cast<std::size_t>(y.textIndex)];
+            EXPECT_EQ(s.text, t.text) << i;
+            EXPECT_EQ(s.rect, t.rect) << i;
+            EXPECT_EQ(s.font, t.font) << i;
+            EXPECT_EQ(s.fontSize, t.fontSize) << i;
+            EXPECT_EQ(s.alignment, t.alignment) << i;
+        }
+    };
+    expectSame(batched, plain);
+    ASSERT_EQ(plain.commands().size(), 4u) << "the fill, two labels and the text after";
+    EXPECT_EQ(batched.At(style.toScreen.Apply({50, -300})).size(), 2u) << "the fill and the label";
+
+    // Read once, the spelled-out commands must still follow what is drawn after.
+    batched.DrawText(plainText);
+    plain.DrawText(plainText);
+    expectSame(batched, plain);
+
+    auto& backend = dynamic_cast<eng::headless::HeadlessBackend&>(eng::Renderer::Current()->backend());
+    auto pixels = [&](const eng::DrawList& list) {
+        SDL_Surface* picture = backend.Rasterize(list);
+        EXPECT_NE(picture, nullptr);
+        if (!picture) return std::vector<std::uint8_t>{};
+        const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + picture->pitch * picture->h);
+    };
+    const std::vector<std::uint8_t> fromLabels = pixels(batched), fromTexts = pixels(plain);
+    EXPECT_TRUE(fromLabels == fromTexts) << "the labels are drawn as their text commands";
+    // On screen the first label's box spans x 120..300, y 902.5..977.5, the second's x 345..525,
+    // y 152.5..227.5.
+    SDL_Surface* picture = backend.Rasterize(batched);
+    ASSERT_NE(picture, nullptr);
+    const auto lit = [](const std::vector<bool>& m) { return std::count(m.begin(), m.end(), true); };
+    EXPECT_EQ(lit(Ink(picture, {120, 903, 180, 74})), 0) << "the first label lies above the clip";
+    EXPECT_GT(lit(Ink(picture, {345, 153, 180, 74})), 100) << "the second label is drawn";
+}

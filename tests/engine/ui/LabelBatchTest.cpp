@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,32 @@ TEST_F(LabelBatchTest, LabelsLeaveOnceShownLongerThanTheLifetimeOldestFirst) {
     ui.app.StepSeconds(0.1f);
     EXPECT_TRUE(Drawn().empty());
     EXPECT_TRUE(batch->labels().empty());
+}
+
+// Labels that are over wait at the front of the batch until they are as many as those showing:
+// meanwhile they must neither show nor keep the newer ones from leaving in their turn.
+TEST_F(LabelBatchTest, LabelsComingWhileOthersLeaveShowUntilTheirOwnTimeIsOver) {
+    struct Step {
+        std::vector<std::string> added;  // before the step
+        float seconds;
+        std::vector<std::string> showing;  // after it, as drawn
+    };
+    const Step steps[] = {{{"a"}, 0.2f, {"a"}},
+                          {{"b", "c"}, 0.35f, {"b", "c"}},
+                          {{"d"}, 0.2f, {"d"}},
+                          {{"e", "f"}, 0.35f, {"e", "f"}},
+                          {{}, 0.2f, {}}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        for (const std::string& text : step.added)
+            batch->Add({0, 0}, text);
+        ui.app.StepSeconds(step.seconds);
+        EXPECT_EQ(Drawn(), step.showing) << "step " << i;
+        ASSERT_EQ(batch->labels().size(), step.showing.size()) << "step " << i;
+        if (!step.showing.empty()) {
+            EXPECT_EQ(batch->labels().front().text, step.showing.front());
+        }
+    }
 }
 
 // Upright, as on a canvas, a label's point is tested; turned, its box's corners are. Half a turn
