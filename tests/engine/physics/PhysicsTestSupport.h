@@ -68,14 +68,14 @@ inline constexpr Body kStaticBox{Kind::Box, false, std::nullopt};
 class PhysicsTest : public ::testing::Test {
   protected:
     // A unit box or a circle of diameter 1, at `position`, logging into log.
-    GameObject* Make(const std::string& name, Vec2 position, Body spec, eng::Transform* parent = nullptr) {
+    GameObject* Make(const std::string& name, Vec2 position, Body wanted, eng::Transform* parent = nullptr) {
         GameObject* object = GameObject::Create(name, parent);
         object->transform().SetPosition(position);
-        if (spec.body) object->AddComponent<eng::Rigidbody2D>()->SetBodyType(*spec.body);
-        Collider2D* collider = spec.kind == Kind::Box
+        if (wanted.body) object->AddComponent<eng::Rigidbody2D>()->SetBodyType(*wanted.body);
+        Collider2D* collider = wanted.kind == Kind::Box
                                    ? static_cast<Collider2D*>(object->AddComponent<eng::BoxCollider2D>())
                                    : object->AddComponent<eng::CircleCollider2D>();
-        collider->SetIsTrigger(spec.trigger);
+        collider->SetIsTrigger(wanted.trigger);
         object->AddComponent<ContactLog>(&log);
         return object;
     }

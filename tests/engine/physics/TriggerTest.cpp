@@ -498,9 +498,9 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeverMeetInACrowd) {
     };
     std::vector<GameObject*> crowd;
     for (int i = 0; i < kCrowd; ++i) {
-        Body spec{i % 2 ? Kind::Box : Kind::Circle, i % 5 != 0, std::nullopt};
-        if (i % 4 == 1) spec.body = RigidbodyType2D::Kinematic;
-        GameObject* member = Make("C" + std::to_string(i), spot(i, 0), spec);
+        Body wanted{i % 2 ? Kind::Box : Kind::Circle, i % 5 != 0, std::nullopt};
+        if (i % 4 == 1) wanted.body = RigidbodyType2D::Kinematic;
+        GameObject* member = Make("C" + std::to_string(i), spot(i, 0), wanted);
         member->SetLayer(i % 3 == 0 ? 9 : 8);
         crowd.push_back(member);
     }
