@@ -33,8 +33,9 @@ struct ProxyMotion {
 };
 
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that
-// frame is, as Box2D would hold a fixture. What the check of every trigger pair reads each step
-// comes first, in one cache line; the shape is read only for boxes that come close.
+// frame is, as Box2D would hold a fixture. What a trigger pair's test and the check of its boxes
+// read comes first, in one cache line; the shape is read only for boxes that come close. (The
+// pairs whose verdict holds read only the proxies' motion, see ProxyMotion.)
 struct alignas(64) ShapeProxy {
     Collider2D* collider = nullptr;     // null while the slot is free
     const Rigidbody2D* body = nullptr;  // colliders of one body never meet each other
