@@ -98,7 +98,7 @@ class Event {
         MethodKey key;
         std::uint64_t token = 0;
         std::function<void(Args...)> fn;
-        std::weak_ptr<const void> life;
+        ObjectLife life;
         bool watchesLife = false;
         std::string (*nameOf)(const void*) = nullptr;  // for the log line of a failing handler
     };

@@ -1,26 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/LifeTable.h"
 
 namespace eng {
 
 // Base of everything the engine owns and game code may point at (game objects, components).
-// Its life token expires the moment the object is destroyed, which is what eng::Weak watches.
+// Its life token expires the moment the object is destroyed, which is what eng::Weak watches. An
+// object the world never destroys (made on the stack, a module's own) expires when deleted.
 class Object {
   public:
-    Object() : life_(std::make_shared<char>(0)) {}
-    virtual ~Object() = default;
+    Object() : life_(LifeTable::Take()) {}
+    virtual ~Object() { LifeTable::Release(life_); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    ObjectLife LifeToken() const { return life_; }
 
   private:
     friend class World;
     // Called by the world right before deletion so watchers see null even from destructors.
-    void ExpireLifeToken() { life_.reset(); }
+    void ExpireLifeToken() { LifeTable::Expire(life_); }
 
-    std::shared_ptr<char> life_;
+    ObjectLife life_;
 };
 
 // A reference that may outlive its object: Get() gives null once the object is destroyed.
@@ -32,6 +36,15 @@ class Weak {
     Weak(T* ptr) : ptr_(ptr) {  // NOLINT: implicit on purpose, like a pointer
         if (ptr) life_ = static_cast<const Object*>(ptr)->LifeToken();
     }
+    Weak(const Weak&) = default;
+    Weak& operator=(const Weak&) = default;
+    // Moving hands the reference on: what is left reads null.
+    Weak(Weak&& o) noexcept : ptr_(std::exchange(o.ptr_, nullptr)), life_(std::exchange(o.life_, {})) {}
+    Weak& operator=(Weak&& o) noexcept {
+        ptr_ = std::exchange(o.ptr_, nullptr);
+        life_ = std::exchange(o.life_, {});
+        return *this;
+    }
 
     T* Get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }
@@ -42,7 +55,7 @@ class Weak {
 
   private:
     T* ptr_ = nullptr;
-    std::weak_ptr<const void> life_;
+    ObjectLife life_;
 };
 
 }  // namespace eng

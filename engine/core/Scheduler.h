@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DueQueue.h"
+#include "engine/core/LifeTable.h"
 #include "engine/core/MethodKey.h"
 #include "engine/core/Routine.h"
 
@@ -68,7 +69,7 @@ class Scheduler {
         const Behaviour* host = nullptr;  // null once the host is destroyed while the routine runs
         std::uint64_t id = 0;
         Routine::Handle handle;
-        std::weak_ptr<const void> owner;
+        ObjectLife owner;
         bool hasOwner = false;
         std::uint64_t lastResumedFrame = 0;
         bool running = false;

@@ -185,7 +185,8 @@ void World::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         for (Component* c : batch) {
-            ENG_ASSERT(c->pendingStart_ && c->life_);  // a destroyed one left the list with its object
+            // A destroyed one left the list with its object.
+            ENG_ASSERT(c->pendingStart_ && !c->LifeToken().expired());
             c->pendingStart_ = false;
             if (c->started_ || !c->enableCalled_) continue;
             c->started_ = true;
@@ -258,7 +259,7 @@ void World::FlushDestroys() {
         }
         // Deleted only once the whole batch has had its OnDestroy, which may still reach any of
         // them; the start list holds only what came alive since the last start pass.
-        std::erase_if(pendingStart_, [](Component* c) { return c->life_ == nullptr; });
+        std::erase_if(pendingStart_, [](Component* c) { return c->LifeToken().expired(); });
         for (GameObject* o : expired)
             DeleteObject(*o);
         if (emptySlots_ * 2 > objects_.size()) CompactObjects();

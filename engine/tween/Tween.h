@@ -29,7 +29,7 @@ enum class TweenKind : int {
 struct TweenState {
     const void* target = nullptr;
     TweenKind kind = TweenKind::Factor;
-    std::weak_ptr<const void> life;  // the target's object: the tween dies with it
+    ObjectLife life;  // the target's object: the tween dies with it
     float duration = 0;
     float delay = 0;
     Ease ease = Ease::OutQuad;
