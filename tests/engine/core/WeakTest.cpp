@@ -66,7 +66,7 @@ TEST(Weak, AnObjectInTheFreedPlaceIsNotTheOldOne) {
     eng::ObjectLife oldToken = first->LifeToken();
     delete first;
     auto second = std::make_unique<Plain>();
-    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_FALSE(old);  // not EXPECT_EQ, whose failure message would print the freed address
     EXPECT_TRUE(oldToken.expired());
     EXPECT_FALSE(old == second.get());
     eng::Weak<Plain> fresh(second.get());
