@@ -55,6 +55,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     contactHooks_ |= component->contactHooks_;
     Component& c = *component;
+    if (components_.size() < kInlinedComponents) firstComponents_[components_.size()] = &c;
     components_.push_back(std::move(component));
     world_->OnComponentAdded(c);
 }

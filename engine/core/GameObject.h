@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,8 +56,13 @@ class GameObject final : public Object {
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = CachedCast<T>(c.get())) return t;
+        const std::size_t count = components_.size();
+        const std::size_t inlined = std::min(count, kInlinedComponents);
+        for (std::size_t i = 0; i < inlined; ++i) {
+            if (auto* t = CachedCast<T>(firstComponents_[i])) return t;
+        }
+        for (std::size_t i = inlined; i < count; ++i) {
+            if (auto* t = CachedCast<T>(components_[i].get())) return t;
         }
         return nullptr;
     }
@@ -124,6 +132,12 @@ class GameObject final : public Object {
     int worldIndex_ = -1;  // position in the world's object list
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The first components' addresses again, inside the object: a look-up on an object that has
+    // gone cold (a monster a projectile has just touched) reads no list beside it. Nearly every
+    // object of the game's templates has at most four. Components leave only with the object, so
+    // these never go stale.
+    static constexpr std::size_t kInlinedComponents = 4;
+    std::array<Component*, kInlinedComponents> firstComponents_{};
     ContactHookSet contactHooks_ = 0;  // of every component it has had: they leave only with it
 };
 

@@ -1,5 +1,6 @@
 #include "game/combat/skills/BasePlayerProjectile.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/BaseItem.h"
@@ -69,11 +70,13 @@ void BasePlayerProjectile::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!Hurts()) return;
     Damagedable* touched = other.gameObject().GetComponent<Damagedable>();
     if (!touched) return;
-    if (auto* monster = dynamic_cast<Monster*>(touched)) {
+    // Asked on every contact: the answer for each class is remembered, not searched for again.
+    if (auto* monster = eng::CachedCast<Monster>(touched)) {
         if (!config) return;
         ApplyDamage(*monster);
         Damage(DamageType::None);
-    } else if (auto* item = dynamic_cast<BaseItem*>(touched); item && item->itemType == ItemType::BoxItem1) {
+    } else if (auto* item = eng::CachedCast<BaseItem>(touched);
+               item && item->itemType == ItemType::BoxItem1) {
         item->Pickup();
     }
 }

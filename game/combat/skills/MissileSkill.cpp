@@ -1,7 +1,5 @@
 #include "game/combat/skills/MissileSkill.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Character.h"
@@ -51,7 +49,7 @@ Monster* MissileSkill::FindEnemy() {
         Monster* monster = monsters->MonsterList[i].Get();
         if (!monster) continue;
         const bool near = eng::Vec2::Distance(p, monster->transform().position().xy()) < kTargetRange &&
-                          std::find(enemyList.begin(), enemyList.end(), monster) == enemyList.end();
+                          !enemyList.Contains(monster);
         if (near || AlwaysATarget(*monster)) {
             enemyList.push_back(monster);
             return monster;

@@ -1,6 +1,5 @@
 #include "game/combat/skills/VolleySkill.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -166,9 +165,7 @@ Monster* VolleySkill::FindVolleyTarget(bool facingOnly) {
         if (!monster) continue;
         const eng::Vec2 at = monster->transform().position().xy();
         const float d = eng::Vec2::Distance(p, at);
-        const bool candidate =
-            (d < kTargetRange && std::find(enemyList.begin(), enemyList.end(), monster) == enemyList.end()) ||
-            AlwaysATarget(*monster);
+        const bool candidate = (d < kTargetRange && !enemyList.Contains(monster)) || AlwaysATarget(*monster);
         if (!candidate || (facingOnly && !hero->CanFindEnemy(at))) continue;
         // Of equal distances the one met first (the later spawned) stays.
         if (d < nearestDistance) {

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "game/combat/BaseProjectile.h"
 #include "game/combat/BaseSkill.h"
+#include "game/combat/skills/ChosenTargets.h"
 #include "game/foundation/audio/AudioType.h"
 
 class Monster;
@@ -50,7 +51,7 @@ class VolleySkill : public BaseSkill {
     // The current volley, in spawn order.
     std::vector<ProjectileUse> baseProjectileList;
     // The monsters chosen as targets in the current volley.
-    std::vector<const Monster*> enemyList;
+    ChosenTargets enemyList;
     const ConfigProjectile* configProjectile = nullptr;
 
   protected:

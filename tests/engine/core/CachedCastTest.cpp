@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -58,6 +60,33 @@ TEST(CachedCast, EachComponentClassAnswersForItselfInAnyOrder) {
     EXPECT_EQ(loud->GetComponent<Listener>(), static_cast<Listener*>(loudMoving));
     EXPECT_EQ(loud->GetComponent<Moving>(), static_cast<Moving*>(loudMoving));
     EXPECT_EQ(hearing->GetComponentsInChildren<Listener>(true).size(), 1u);
+}
+
+// An object keeps its first components' addresses beside the list; a look-up must give the first
+// of the class asked for wherever it stands, before, at or past the end of those kept.
+TEST(CachedCast, GetComponentGivesTheFirstOfItsClassWhereverItStands) {
+    eng::testing::TestApp app;
+    for (int count = 1; count <= 6; ++count) {
+        for (int at = 0; at < count; ++at) {
+            SCOPED_TRACE("component " + std::to_string(at) + " of " + std::to_string(count));
+            GameObject* object = GameObject::Create("Object");
+            std::vector<eng::Component*> added;
+            for (int i = 0; i < count; ++i) {
+                if (i == at) {
+                    added.push_back(object->AddComponent<Moving>());
+                } else if (i > at) {
+                    added.push_back(object->AddComponent<LoudMoving>());  // a later Moving too
+                } else {
+                    added.push_back(object->AddComponent<Plain>());
+                }
+            }
+            EXPECT_EQ(object->GetComponent<Moving>(), added[static_cast<std::size_t>(at)]);
+            EXPECT_EQ(object->GetComponent<eng::Component>(), added.front());
+            const bool listens = at + 1 < count;
+            EXPECT_EQ(object->GetComponent<Listener>() != nullptr, listens);
+            EXPECT_EQ(object->GetComponent<Hearing>(), nullptr);
+        }
+    }
 }
 
 TEST(CachedCast, ModulesAreFoundByTheirClass) {
