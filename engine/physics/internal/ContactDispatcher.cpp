@@ -42,6 +42,16 @@ const char* NameOf(ContactHook hook) {
 // there when it comes.
 constexpr std::size_t kFetchAhead = 8;
 
+// A touch is longer than a cache line and lies across two or three: each of them is fetched.
+template <class T>
+void FetchWhole(const T& value) {
+    constexpr std::size_t kLine = 64;
+    const char* start = reinterpret_cast<const char*>(&value);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine)
+        __builtin_prefetch(start + offset);
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+
 }  // namespace
 
 std::uint64_t ContactDispatcher::KeyOf(const Collider2D& a, const Collider2D& b) {
@@ -56,6 +66,9 @@ ContactDispatcher::TouchId ContactDispatcher::NewTouch() {
     }
     TouchId touch = freeTouches_.back();
     freeTouches_.pop_back();
+    // The slots were freed by the last delivery and have left the cache since; the tests between
+    // two begins leave the next one time to arrive.
+    if (!freeTouches_.empty()) FetchWhole(touches_[freeTouches_.back()]);
     return touch;
 }
 
@@ -127,7 +140,7 @@ void ContactDispatcher::Dispatch() {
         // The touches of a step lie all over touches_, and a handler between two of them pushes
         // the next one out of the cache: it is fetched a few events ahead. A stale address (the
         // handlers may grow touches_) only costs the fetch.
-        if (i + kFetchAhead < queue_.size()) __builtin_prefetch(&touches_[queue_[i + kFetchAhead].touch]);
+        if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
         Event event = queue_[i];  // handlers may append, which moves the queue
         if (event.enter) {
             DeliverEnter(event);
