@@ -120,8 +120,8 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
 }
 
 ContactDispatcher::TouchId ContactDispatcher::BeginTrigger(Collider2D& a, Collider2D& b) {
-    // A solid contact of the same two would be matched by its key; the caller's collider is
-    // placed as a trigger or as a solid, never both at once.
+    // A collider placed as a trigger has no fixture, so two colliders touch as triggers or as
+    // solids, never both: the trigger touch needs no key of its own.
     ENG_ASSERT(!solidTouching_.Find(KeyOf(a, b)));
     bool swapped = false;
     return Begin(&a, &b, true, swapped).touch;
