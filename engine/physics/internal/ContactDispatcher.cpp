@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider2D.h"
@@ -41,98 +42,106 @@ const char* NameOf(ContactHook hook) {
 // there when it comes.
 constexpr std::size_t kFetchAhead = 8;
 
+// A touch is longer than a cache line and lies across two or three: each of them is fetched.
+template <class T>
+void FetchWhole(const T& value) {
+    constexpr std::size_t kLine = 64;
+    const char* start = reinterpret_cast<const char*>(&value);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine)
+        __builtin_prefetch(start + offset);
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+
 }  // namespace
 
-std::uint64_t ContactDispatcher::KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped) {
+std::uint64_t ContactDispatcher::KeyOf(const Collider2D& a, const Collider2D& b) {
+    auto [low, high] = std::minmax(a.id_, b.id_);
+    return (static_cast<std::uint64_t>(low) << 32) | high;
+}
+
+ContactDispatcher::TouchId ContactDispatcher::NewTouch() {
+    if (freeTouches_.empty()) {
+        touches_.emplace_back();
+        return static_cast<TouchId>(touches_.size() - 1);
+    }
+    TouchId touch = freeTouches_.back();
+    freeTouches_.pop_back();
+    // The slots were freed by the last delivery and have left the cache since; the tests between
+    // two begins leave the next one time to arrive.
+    if (!freeTouches_.empty()) FetchWhole(touches_[freeTouches_.back()]);
+    return touch;
+}
+
+ContactDispatcher::Event& ContactDispatcher::Begin(Collider2D* a, Collider2D* b, bool trigger,
+                                                   bool& swapped) {
     swapped = a->id_ > b->id_;
     if (swapped) std::swap(a, b);
-    return (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
+    TouchId id = NewTouch();
+    Touch& touch = touches_[id];
+    touch.touching = true;
+    touch.trigger = trigger;
+    touch.first = a;
+    touch.second = b;
+    touch.firstBodyObject = OtherBodyObject(*a);
+    touch.secondBodyObject = OtherBodyObject(*b);
+    return queue_.emplace_back(Event{.enter = true, .touch = id});
 }
 
-ContactDispatcher::Event ContactDispatcher::MakeEvent(std::uint32_t pair, const Collider2D& first,
-                                                      const Collider2D& second) {
-    Event event;
-    event.pair = pair;
-    event.firstBodyObject = OtherBodyObject(first);
-    event.secondBodyObject = OtherBodyObject(second);
-    return event;
-}
-
-std::uint32_t ContactDispatcher::NewPair() {
-    if (freePairs_.empty()) {
-        pairs_.emplace_back();
-        return static_cast<std::uint32_t>(pairs_.size() - 1);
-    }
-    std::uint32_t slot = freePairs_.back();
-    freePairs_.pop_back();
-    return slot;
-}
-
-ContactDispatcher::Event* ContactDispatcher::Begin(Collider2D* a, Collider2D* b, bool trigger,
-                                                   bool& swapped) {
-    std::uint64_t key = KeyOf(a, b, swapped);
-    if (touching_.Find(key)) return nullptr;
-    std::uint32_t slot = NewPair();
-    touching_.Insert(key) = slot;
-    Pair& pair = pairs_[slot];
-    pair.first = a;
-    pair.second = b;
-    pair.touching = true;
-    pair.trigger = trigger;
-    Event& event = queue_.emplace_back(MakeEvent(slot, *a, *b));
-    event.enter = true;
-    return &event;
-}
-
-void ContactDispatcher::End(Collider2D* a, Collider2D* b) {
-    bool swapped = false;
-    std::uint64_t key = KeyOf(a, b, swapped);
-    const std::uint32_t* slot = touching_.Find(key);
-    if (!slot) return;
-    Event& event = queue_.emplace_back(MakeEvent(*slot, *a, *b));
+void ContactDispatcher::End(TouchId id) {
     // The touch keeps its slot until its exit is delivered; a begin before then is another touch.
-    pairs_[*slot].touching = false;
-    touching_.Erase(key);
-    event.enter = false;
+    touches_[id].touching = false;
+    queue_.push_back({.enter = false, .touch = id});
 }
 
 void ContactDispatcher::BeginContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    std::uint64_t key = KeyOf(*a, *b);
+    if (solidTouching_.Find(key)) return;
     bool swapped = false;
-    Event* event =
-        Begin(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), false, swapped);
-    if (!event) return;
+    Event& event = Begin(a, b, false, swapped);
+    solidTouching_.Insert(key) = event.touch;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     Vec2 normal{manifold.normal.x, manifold.normal.y};  // Box2D's points from A to B
-    event->normal = swapped ? -normal : normal;
-    event->pointCount = std::min(contact->GetManifold()->pointCount, 2);
-    for (int i = 0; i < event->pointCount; ++i) {
-        event->points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
+    event.normal = swapped ? -normal : normal;
+    event.pointCount = std::min(contact->GetManifold()->pointCount, 2);
+    for (int i = 0; i < event.pointCount; ++i) {
+        event.points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
     }
 }
 
 void ContactDispatcher::EndContact(b2Contact* contact) {
-    End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    std::uint64_t key = KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB()));
+    const TouchId* id = solidTouching_.Find(key);
+    if (!id) return;
+    End(*id);
+    solidTouching_.Erase(key);
 }
 
-void ContactDispatcher::BeginTrigger(Collider2D& a, Collider2D& b) {
+ContactDispatcher::TouchId ContactDispatcher::BeginTrigger(Collider2D& a, Collider2D& b) {
+    // A collider placed as a trigger has no fixture, so two colliders touch as triggers or as
+    // solids, never both: the trigger touch needs no key of its own.
+    ENG_ASSERT(!solidTouching_.Find(KeyOf(a, b)));
     bool swapped = false;
-    Begin(&a, &b, true, swapped);
+    return Begin(&a, &b, true, swapped).touch;
 }
 
-void ContactDispatcher::EndTrigger(Collider2D& a, Collider2D& b) {
-    End(&a, &b);
+void ContactDispatcher::EndTrigger(TouchId id) {
+    // An id the caller kept past its end, or never had, would end another touch.
+    ENG_ASSERT(id < touches_.size() && touches_[id].touching && touches_[id].trigger);
+    End(id);
 }
 
 void ContactDispatcher::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-        // The touches of a step lie all over pairs_, and a handler between two of them pushes
+        // The touches of a step lie all over touches_, and a handler between two of them pushes
         // the next one out of the cache: it is fetched a few events ahead. A stale address (the
-        // handlers may grow pairs_) only costs the fetch.
-        if (i + kFetchAhead < queue_.size()) __builtin_prefetch(&pairs_[queue_[i + kFetchAhead].pair]);
-        Event event = std::move(queue_[i]);  // handlers may append, which moves the queue
+        // handlers may grow touches_) only costs the fetch.
+        if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
+        Event event = queue_[i];  // handlers may append, which moves the queue
         if (event.enter) {
             DeliverEnter(event);
         } else {
@@ -144,13 +153,13 @@ void ContactDispatcher::Dispatch() {
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {
-    // Looked at again after each side: its handlers may have ended the touch (or grown pairs_).
-    if (pairs_[event.pair].touching) {
-        pairs_[event.pair].enteredFirst = true;
+    // Looked at again after each side: its handlers may have ended the touch (or grown touches_).
+    if (touches_[event.touch].touching) {
+        touches_[event.touch].enteredFirst = true;
         Deliver(event, true, true);
     }
-    if (pairs_[event.pair].touching) {
-        pairs_[event.pair].enteredSecond = true;
+    if (touches_[event.touch].touching) {
+        touches_[event.touch].enteredSecond = true;
         Deliver(event, false, true);
     }
 }
@@ -158,23 +167,24 @@ void ContactDispatcher::DeliverEnter(const Event& event) {
 void ContactDispatcher::DeliverExit(const Event& event) {
     // The touch has ended, so nothing but this event names its slot: it is freed once both
     // sides have heard (Deliver reads the colliders from it).
-    const Pair& pair = pairs_[event.pair];
-    bool toFirst = pair.enteredFirst;
-    bool toSecond = pair.enteredSecond;
+    const Touch& touch = touches_[event.touch];
+    bool toFirst = touch.enteredFirst;
+    bool toSecond = touch.enteredSecond;
     if (toFirst) Deliver(event, true, false);
     if (toSecond) Deliver(event, false, false);
-    pairs_[event.pair] = Pair{};
-    freePairs_.push_back(event.pair);
+    touches_[event.touch] = Touch{};
+    freeTouches_.push_back(event.touch);
 }
 
 void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
-    // Read through the slot each time: handlers may grow pairs_, which moves it.
-    auto self = [&] { return (toFirst ? pairs_[event.pair].first : pairs_[event.pair].second).Get(); };
-    auto other = [&] { return (toFirst ? pairs_[event.pair].second : pairs_[event.pair].first).Get(); };
+    // Read through the slot each time: handlers may grow touches_, which moves it.
+    auto touch = [&]() -> const Touch& { return touches_[event.touch]; };
+    auto self = [&] { return (toFirst ? touch().first : touch().second).Get(); };
+    auto other = [&] { return (toFirst ? touch().second : touch().first).Get(); };
     Collider2D* selfCollider = self();
     Collider2D* otherCollider = other();
     if (!selfCollider || !otherCollider) return;
-    const bool trigger = pairs_[event.pair].trigger;
+    const bool trigger = touch().trigger;
 
     Collision2D collision;
     if (!trigger) {
@@ -197,10 +207,10 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     // once), so the collider's life stands for its object's. The body's object hears about its
     // child colliders too, as with any compound body.
     GameObject& selfObject = selfCollider->gameObject();
-    const Weak<GameObject>& bodyObject = toFirst ? event.firstBodyObject : event.secondBodyObject;
     for (int target = 0; target < 2; ++target) {
         auto object = [&]() -> GameObject* {
-            return target == 0 ? (self() ? &selfObject : nullptr) : bodyObject.Get();
+            if (target == 0) return self() ? &selfObject : nullptr;
+            return (toFirst ? touch().firstBodyObject : touch().secondBodyObject).Get();
         };
         GameObject* start = object();
         // No component of the object overrides the hook: none of them would do anything.

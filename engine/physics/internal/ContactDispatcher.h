@@ -21,13 +21,23 @@ class GameObject;
 // Each side of a pair gets its enter only if both colliders are still there and still touching
 // when its turn comes, and gets an exit only after an enter, so handlers can keep lists of
 // what they touch. Of the two sides, the collider enabled first is served first.
+//
+// Each touch has a slot of its own from its begin until its exit is delivered. Box2D names a
+// solid contact by its fixtures, so its slot is found by the two colliders; a trigger touch is
+// named by the slot its begin returned.
 class ContactDispatcher final : public b2ContactListener {
   public:
+    using TouchId = std::uint32_t;
+
     // Box2D's contacts are the solid ones: triggers never reach its world.
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
-    void BeginTrigger(Collider2D& a, Collider2D& b);
-    void EndTrigger(Collider2D& a, Collider2D& b);
+    // The caller begins two colliders only while they do not touch, ends a touch only while it
+    // lasts and keeps its id in between; so no table has to tell whether they touch already.
+    // The two must not be in a solid contact at the same time. A begin after an end is a new
+    // touch with an id of its own, also before the end has been delivered.
+    TouchId BeginTrigger(Collider2D& a, Collider2D& b);
+    void EndTrigger(TouchId touch);
 
     // Delivers everything buffered, in order, also what the handlers themselves cause. A call
     // made while delivering returns at once (the running delivery takes the new events).
@@ -36,34 +46,35 @@ class ContactDispatcher final : public b2ContactListener {
 
   private:
     // One touch of two colliders, from its begin until its exit has been delivered. Its slot
-    // never moves while it lives, so the touch's events reach it without a look-up; a begin of
-    // the same two after their end is a new touch in a slot of its own.
-    struct Pair {
-        Weak<Collider2D> first, second;  // first has the lower id
-        bool touching = false;           // false from the end on
+    // never moves while it lives, so the touch's events reach it without a look-up.
+    struct Touch {
+        bool touching = false;  // false from the end on
         bool trigger = false;
         bool enteredFirst = false;
         bool enteredSecond = false;
+        Weak<Collider2D> first, second;  // first has the lower id
+        // The objects of their bodies where those are other objects: they hear of the contact
+        // too, also after the collider has left its body. A collider leaves its body only once
+        // its contacts have ended, so the begin's bodies are the touch's bodies.
+        Weak<GameObject> firstBodyObject, secondBodyObject;
     };
     struct Event {
         bool enter = false;
-        std::uint32_t pair = 0;  // its slot in pairs_
-        // The objects of their bodies where those are other objects: they hear of the contact
-        // too, also after the collider has left its body.
-        Weak<GameObject> firstBodyObject, secondBodyObject;
+        TouchId touch = 0;
+        // Solid enters only: where Box2D found the contact.
         int pointCount = 0;
-        Vec2 normal;  // from first towards second
+        Vec2 normal{};  // from first towards second
         std::array<Vec2, 2> points{};
     };
 
-    // The pair's key, with the two ordered by id; swapped tells whether a came second.
-    static std::uint64_t KeyOf(Collider2D*& a, Collider2D*& b, bool& swapped);
-    // The event of the touch in the slot, whose colliders are first and second.
-    static Event MakeEvent(std::uint32_t pair, const Collider2D& first, const Collider2D& second);
-    // The event of a pair that starts touching, queued; null when it touched already.
-    Event* Begin(Collider2D* a, Collider2D* b, bool trigger, bool& swapped);
-    void End(Collider2D* a, Collider2D* b);
-    std::uint32_t NewPair();
+    // The key of a solid pair in solidTouching_, the same whichever of the two comes first.
+    static std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+    // Puts the two in a new slot, ordered by id, and queues its enter, which it returns; swapped
+    // tells whether a came second.
+    Event& Begin(Collider2D* a, Collider2D* b, bool trigger, bool& swapped);
+    // The touch has stopped: its exit is queued, and it keeps its slot until that is delivered.
+    void End(TouchId touch);
+    TouchId NewTouch();
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
     // Calls the components that override the hook (the rest would do nothing), of the collider's
@@ -71,10 +82,11 @@ class ContactDispatcher final : public b2ContactListener {
     void Deliver(const Event& event, bool toFirst, bool enter);
 
     // The touches that have begun and not yet delivered their exit, in slots that are reused.
-    std::vector<Pair> pairs_;
-    std::vector<std::uint32_t> freePairs_;
-    // The slot of each pair that touches now, by key: what a begin or an end is matched against.
-    PairMap<std::uint32_t> touching_;
+    std::vector<Touch> touches_;
+    std::vector<TouchId> freeTouches_;
+    // The slot of each solid pair that touches now, by the two colliders' ids: what Box2D's
+    // begins and ends are matched against.
+    PairMap<TouchId> solidTouching_;
     std::vector<Event> queue_;
     bool dispatching_ = false;
 };

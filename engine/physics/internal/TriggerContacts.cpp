@@ -65,9 +65,9 @@ void TriggerContacts::Test(Pair& pair, double travel) {
     if (touching == pair.touching) return;
     pair.touching = touching;
     if (touching) {
-        dispatcher_.BeginTrigger(*a.collider, *b.collider);
+        pair.touch = dispatcher_.BeginTrigger(*a.collider, *b.collider);
     } else {
-        dispatcher_.EndTrigger(*a.collider, *b.collider);
+        dispatcher_.EndTrigger(pair.touch);
     }
 }
 
@@ -117,9 +117,7 @@ void TriggerContacts::EndAll(int proxy) {
 }
 
 void TriggerContacts::EndTouching(const Pair& pair) {
-    if (pair.touching) {
-        dispatcher_.EndTrigger(*broadPhase_[pair.proxy[0]].collider, *broadPhase_[pair.proxy[1]].collider);
-    }
+    if (pair.touching) dispatcher_.EndTrigger(pair.touch);
 }
 
 void TriggerContacts::Unlink(int index, int side) {

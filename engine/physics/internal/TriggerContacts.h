@@ -49,6 +49,7 @@ class TriggerContacts {
         int slot[2];   // where the pair sits in each proxy's list
         double limit;  // the two proxies' travel in all up to which `touching` holds untested
         bool touching;
+        std::uint32_t touch = 0;  // the dispatcher's id of the touch while `touching`: ends need no look-up
     };
 
     // Whether the fattened boxes still overlap and the layers still meet.

@@ -316,6 +316,48 @@ TEST_F(PhysicsTest, SwitchingOffAndOnBetweenStepsExitsBeforeItEntersAgain) {
     EXPECT_EQ(firstEnter - log.begin(), 2);
 }
 
+// Touches ended and begun again before one delivery, with a handler in between ending a touch
+// whose enter had not come yet, free their slots out of the order they took them. Each later
+// end must still reach its own touch: every pair exits once, the one that never entered not at all.
+TEST_F(PhysicsTest, TouchesRenewedBeforeADeliveryEachStillEndOnce) {
+    GameObject* a = Make("A", {0, 0}, kKinematicTrigger);
+    GameObject* b = Make("B", {0.5f, 0}, kStaticBox);
+    GameObject* c = Make("C", {-0.5f, 0}, kStaticBox);
+    Make("D", {0, 0.5f}, kStaticBox);
+    Step();
+    a->SetActive(false);
+    a->SetActive(true);
+    // A was enabled first, so its first enter comes before any side of the other touches.
+    GameObject* victim = nullptr;
+    a->GetComponent<ContactLog>()->onEnter = [&](Collider2D& other) {
+        if (victim) return;
+        victim = &other.gameObject() == b ? c : b;
+        ColliderOf(victim)->SetEnabled(false);
+    };
+    log.clear();
+    Step();
+    ASSERT_TRUE(victim);
+    const std::string v = victim->name();
+    EXPECT_EQ(Count("A:exit:B") + Count("A:exit:C") + Count("A:exit:D"), 3);
+    EXPECT_EQ(Count("A:enter:" + v) + Count(v + ":enter:A"), 0) << "ended before its turn came";
+    EXPECT_EQ(Count(v + ":exit:A"), 1) << "the old touch's exit, and no second one";
+    EXPECT_EQ(log.size(), 10u) << "six exits, four enters";
+
+    a->GetComponent<ContactLog>()->onEnter = nullptr;
+    ColliderOf(victim)->SetEnabled(true);  // takes a freed slot again
+    Step();
+    EXPECT_EQ(Count("A:enter:" + v), 1);
+    log.clear();
+    GameObject* leaver = victim == b ? c : b;
+    leaver->transform().SetPosition({40, 0});
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf({"A:exit:" + leaver->name(), leaver->name() + ":exit:A"}));
+    log.clear();
+    a->transform().SetPosition({-40, 0});
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf({"A:exit:D", "D:exit:A", "A:exit:" + v, v + ":exit:A"}));
+}
+
 // A blast switched off in a crowd ends its pairs the way one drop after another ends them: from
 // the latest in its list back, where a pair that went earlier left the last one in its place.
 // The other pairs of the crowd must stay whole: each still exits when its shapes part.
