@@ -55,6 +55,7 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     int id = static_cast<int>(proxies_.size());
     if (free_.empty()) {
         proxies_.emplace_back();
+        bounds_.emplace_back();
         motion_.emplace_back();
     } else {
         id = free_.back();
@@ -63,7 +64,6 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     ShapeProxy& proxy = (*this)[id];
     proxy.collider = &collider;
     proxy.body = body;
-    proxy.kind = kind;
     proxy.circle = shape.GetType() == b2Shape::e_circle;
     if (proxy.circle) {
         proxy.circleShape = static_cast<const b2CircleShape&>(shape);
@@ -72,7 +72,10 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     }
     proxy.reach = ReachOf(shape);
     proxy.transform = transform;
-    Insert(proxy, id);
+    ProxyBounds& bounds = Bounds(id);
+    bounds.kind = kind;
+    bounds.circle = proxy.circle;
+    Insert(id);
     return id;
 }
 
@@ -81,25 +84,31 @@ void LayeredBroadPhase::Destroy(int id) {
     Remove(proxy);
     proxy.collider = nullptr;
     proxy.body = nullptr;
-    proxy.moved = false;  // its entry in the move buffer is skipped
+    Bounds(id).moved = false;  // its entry in the move buffer is skipped
     free_.push_back(id);
 }
 
-void LayeredBroadPhase::Insert(ShapeProxy& proxy, int id) {
-    proxy.tree = TreeOf(proxy.kind);
+void LayeredBroadPhase::Insert(int id) {
+    ShapeProxy& proxy = (*this)[id];
+    ProxyBounds& bounds = Bounds(id);
+    proxy.tree = TreeOf(bounds.kind);
     auto& tree = trees_[static_cast<std::size_t>(proxy.tree)];
     if (!tree) tree = std::make_unique<b2DynamicTree>();
-    proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
-    proxy.node = tree->CreateProxy(proxy.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
-    proxy.fatBox = tree->GetFatAABB(proxy.node);
+    proxy.shape().ComputeAABB(&bounds.aabb, proxy.transform, 0);
+    proxy.node = tree->CreateProxy(bounds.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
+    bounds.fatBox = tree->GetFatAABB(proxy.node);
     Regrouped(id);
     if (counts_[static_cast<std::size_t>(proxy.tree)]++ == 0) {
         occupied_[static_cast<std::size_t>(proxy.tree % kKinds)] |= std::uint64_t{1} << (proxy.tree / kKinds);
     }
-    if (!proxy.moved) {
-        proxy.moved = true;
-        moved_.push_back(id);
-    }
+    MarkMoved(id);
+}
+
+void LayeredBroadPhase::MarkMoved(int id) {
+    ProxyBounds& bounds = Bounds(id);
+    if (bounds.moved) return;
+    bounds.moved = true;
+    moved_.push_back(id);
 }
 
 void LayeredBroadPhase::Remove(ShapeProxy& proxy) {
@@ -113,21 +122,19 @@ void LayeredBroadPhase::Remove(ShapeProxy& proxy) {
 
 void LayeredBroadPhase::Moved(int id, const b2Transform& transform) {
     ShapeProxy& proxy = (*this)[id];
+    ProxyBounds& bounds = Bounds(id);
     motion_[static_cast<std::size_t>(id)].travel += Displacement(proxy.transform, transform, proxy.reach);
     proxy.transform = transform;
-    b2AABB before = proxy.aabb;
-    proxy.shape().ComputeAABB(&proxy.aabb, proxy.transform, 0);
+    b2AABB before = bounds.aabb;
+    proxy.shape().ComputeAABB(&bounds.aabb, proxy.transform, 0);
     // The tree fattens the box further in the direction it went, so a steady walk re-inserts
     // it less often.
-    b2Vec2 displacement = proxy.aabb.GetCenter() - before.GetCenter();
+    b2Vec2 displacement = bounds.aabb.GetCenter() - before.GetCenter();
     b2DynamicTree& tree = *trees_[static_cast<std::size_t>(proxy.tree)];
-    if (!tree.MoveProxy(proxy.node, proxy.aabb, displacement)) return;  // the fattened box holds it still
-    proxy.fatBox = tree.GetFatAABB(proxy.node);
+    if (!tree.MoveProxy(proxy.node, bounds.aabb, displacement)) return;  // the fattened box holds it still
+    bounds.fatBox = tree.GetFatAABB(proxy.node);
     Regrouped(id);
-    if (!proxy.moved) {
-        proxy.moved = true;
-        moved_.push_back(id);
-    }
+    MarkMoved(id);
 }
 
 void LayeredBroadPhase::Reshaped(int id) {
@@ -138,26 +145,23 @@ void LayeredBroadPhase::Reshaped(int id) {
 
 void LayeredBroadPhase::SetLayer(int id, int layer) {
     ShapeProxy& proxy = (*this)[id];
-    if (TreeOf({layer, proxy.kind.trigger, proxy.kind.onBody}) == proxy.tree) {
-        proxy.kind.layer = layer;  // both outside 0..31: the same tree
+    ProxyKind& kind = Bounds(id).kind;
+    if (TreeOf({layer, kind.trigger, kind.onBody}) == proxy.tree) {
+        kind.layer = layer;  // both outside 0..31: the same tree
         Regrouped(id);
         return;
     }
     Remove(proxy);
-    proxy.kind.layer = layer;
-    Insert(proxy, id);
+    kind.layer = layer;
+    Insert(id);
 }
 
 void LayeredBroadPhase::TouchAll() {
     for (std::size_t id = 0; id < proxies_.size(); ++id) {
-        ShapeProxy& proxy = proxies_[id];
-        if (!proxy.collider) continue;
+        if (!proxies_[id].collider) continue;
         // The matrix decides whether the pairs may stay.
         Regrouped(static_cast<int>(id));
-        if (!proxy.moved) {
-            proxy.moved = true;
-            moved_.push_back(static_cast<int>(id));
-        }
+        MarkMoved(static_cast<int>(id));
     }
 }
 

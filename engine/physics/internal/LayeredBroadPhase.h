@@ -32,24 +32,33 @@ struct ProxyMotion {
     std::uint32_t reshapedAt = 0;   // the step its shape last changed
 };
 
+// A proxy's boxes and what else a trigger pair's check or the search for new pairs reads of it, in
+// a small array of their own: most pairs that are looked at are settled here (boxes parted, boxes
+// apart, a box inside a circle), so the checks of a step stay in a few hundred kilobytes instead
+// of walking the proxies' shapes.
+struct ProxyBounds {
+    b2AABB aabb;    // the shape's own box, where it was last placed
+    b2AABB fatBox;  // its leaf's fattened box, kept here so a pair's check reads no tree node
+    ProxyKind kind;
+    bool circle = false;  // the proxy's flag again, set once: the box checks need it beside the box
+    bool moved = false;   // waiting for the search of new pairs
+};
+
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that
-// frame is, as Box2D would hold a fixture. What a trigger pair's test and the check of its boxes
-// read comes first, in one cache line; the shape is read only for boxes that come close. (The
-// pairs whose verdict holds read only the proxies' motion, see ProxyMotion.)
+// frame is, as Box2D would hold a fixture. The circle comes before the polygon, so a circle's
+// shape test reads the first cache line alone; a polygon's reads on into its outline. (The boxes
+// sit in ProxyBounds, and the pairs whose verdict holds read only the proxies' motion, see
+// ProxyMotion.)
 struct alignas(64) ShapeProxy {
     Collider2D* collider = nullptr;     // null while the slot is free
     const Rigidbody2D* body = nullptr;  // colliders of one body never meet each other
-    ProxyKind kind;
-    bool circle = false;
-    b2AABB aabb;    // the shape's own box, where it was last placed
-    b2AABB fatBox;  // its leaf's fattened box, kept here so a pair's check reads no tree node
     b2Transform transform;
-    b2PolygonShape polygon;
     b2CircleShape circleShape;
-    float reach = 0;     // the farthest point of the shape from its body's origin
-    int tree = -1;       // the tree of its kind
-    int node = -1;       // its leaf in that tree
-    bool moved = false;  // waiting for the search of new pairs
+    bool circle = false;
+    float reach = 0;  // the farthest point of the shape from its body's origin
+    int tree = -1;    // the tree of its kind
+    int node = -1;    // its leaf in that tree
+    b2PolygonShape polygon;
 
     b2Shape& shape() { return circle ? static_cast<b2Shape&>(circleShape) : polygon; }
     const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(circleShape) : polygon; }
@@ -84,6 +93,7 @@ class LayeredBroadPhase {
     // Every proxy looks for new pairs again, as after a change of the matrix.
     void TouchAll();
 
+    const ProxyBounds& BoundsOf(int id) const { return bounds_[static_cast<std::size_t>(id)]; }
     const ProxyMotion& MotionOf(int id) const { return motion_[static_cast<std::size_t>(id)]; }
     // The step that changes are marked with, until the trigger pairs have looked at them.
     std::uint32_t step() const { return step_; }
@@ -92,7 +102,7 @@ class LayeredBroadPhase {
     // Whether two kinds make trigger contacts under the matrix: the layers meet, one is a
     // trigger and one is on a body.
     static bool Meets(const ProxyKind& a, const ProxyKind& b, const LayerMatrix& layers);
-    static bool FatOverlap(const ShapeProxy& a, const ShapeProxy& b) {
+    static bool FatOverlap(const ProxyBounds& a, const ProxyBounds& b) {
         return b2TestOverlap(a.fatBox, b.fatBox);
     }
 
@@ -113,9 +123,12 @@ class LayeredBroadPhase {
     static int TreeOf(const ProxyKind& kind);
     // The slots a layer meets.
     static std::uint64_t SlotsMeeting(int layer, const LayerMatrix& layers);
-    void Insert(ShapeProxy& proxy, int id);
+    ProxyBounds& Bounds(int id) { return bounds_[static_cast<std::size_t>(id)]; }
+    void Insert(int id);
     void Remove(ShapeProxy& proxy);
     void Regrouped(int id) { motion_[static_cast<std::size_t>(id)].regroupedAt = step_; }
+    // Queues the proxy for the search of its new pairs, once.
+    void MarkMoved(int id);
 
     template <class F>
     struct TreeQuery {
@@ -133,6 +146,7 @@ class LayeredBroadPhase {
     std::array<int, kSlots * kKinds> counts_{};
     std::array<std::uint64_t, kKinds> occupied_{};  // per kind, the slots whose tree is not empty
     std::vector<ShapeProxy> proxies_;
+    std::vector<ProxyBounds> bounds_;  // by proxy
     std::vector<ProxyMotion> motion_;  // by proxy
     std::uint32_t step_ = 1;           // the proxies' marks start behind it
     std::vector<int> free_;
@@ -159,14 +173,13 @@ void LayeredBroadPhase::Query(const b2AABB& box, int layerMask, F&& found) const
 template <class F>
 void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found) {
     for (int id : moved_) {
-        ShapeProxy& proxy = (*this)[id];
+        const ProxyBounds& proxy = BoundsOf(id);
         if (!proxy.moved) continue;  // gone since, or seen already
         const b2AABB& box = proxy.fatBox;
         std::uint64_t slots = SlotsMeeting(proxy.kind.layer, layers);
         auto report = [&](int other) {
             // Of two that both moved, the later one in the buffer reports the pair.
-            const ShapeProxy& partner = (*this)[other];
-            if (other == id || (partner.moved && other > id)) return;
+            if (other == id || (BoundsOf(other).moved && other > id)) return;
             found(id, other);
         };
         for (int kind = 0; kind < kKinds; ++kind) {
@@ -179,7 +192,7 @@ void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found) {
         }
     }
     for (int id : moved_)
-        (*this)[id].moved = false;
+        Bounds(id).moved = false;
     moved_.clear();
 }
 

@@ -42,8 +42,8 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
 }
 
 bool TriggerContacts::StillMeets(const Pair& pair, const LayerMatrix& layers) const {
-    const ShapeProxy& a = broadPhase_[pair.proxy[0]];
-    const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+    const ProxyBounds& a = broadPhase_.BoundsOf(pair.proxy[0]);
+    const ProxyBounds& b = broadPhase_.BoundsOf(pair.proxy[1]);
     // The layers are checked here, once all of them are synced: two objects that trade layers in
     // one frame keep a contact that both layer pairs allow.
     return LayeredBroadPhase::FatOverlap(a, b) && LayeredBroadPhase::Meets(a.kind, b.kind, layers);
@@ -52,10 +52,12 @@ bool TriggerContacts::StillMeets(const Pair& pair, const LayerMatrix& layers) co
 void TriggerContacts::Test(Pair& pair, double travel) {
     const ShapeProxy& a = broadPhase_[pair.proxy[0]];
     const ShapeProxy& b = broadPhase_[pair.proxy[1]];
-    // Most pairs are settled by the boxes in the proxies' first cache line; only the rest read
-    // their shapes.
+    // Most pairs are settled by the boxes, read from the small array of bounds; only the rest
+    // read their shapes, and only a change of touching the colliders.
+    const ProxyBounds& boundsA = broadPhase_.BoundsOf(pair.proxy[0]);
+    const ProxyBounds& boundsB = broadPhase_.BoundsOf(pair.proxy[1]);
     float margin = 0;
-    BoxVerdict verdict = JudgeByBoxes(a.aabb, a.circle, b.aabb, b.circle, &margin);
+    BoxVerdict verdict = JudgeByBoxes(boundsA.aabb, boundsA.circle, boundsB.aabb, boundsB.circle, &margin);
     bool touching = verdict == BoxVerdict::Unknown
                         ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform, &margin)
                         : verdict == BoxVerdict::Touching;
@@ -74,7 +76,7 @@ void TriggerContacts::Test(Pair& pair, double travel) {
 void TriggerContacts::MarkPartners(int proxy) {
     ++search_;
     for (const PairLink& link : PairsOf(proxy))
-        partners_[static_cast<std::size_t>(link.partner)].markedIn = search_;
+        partners_[static_cast<std::size_t>(link.partner())].markedIn = search_;
 }
 
 void TriggerContacts::Add(int a, int b) {
@@ -83,8 +85,8 @@ void TriggerContacts::Add(int a, int b) {
     std::vector<PairLink>& ofB = PairsOf(b);
     // A limit of no travel: tested in this step.
     pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
-    ofA.push_back({index, b});
-    ofB.push_back({index, a});
+    ofA.push_back(PairLink::Of(index, b, 0));
+    ofB.push_back(PairLink::Of(index, a, 1));
 }
 
 void TriggerContacts::Drop(int index) {
@@ -103,10 +105,8 @@ void TriggerContacts::EndAll(int proxy) {
         EndTouching(pairs_[static_cast<std::size_t>(link->pair)]);
     // Each partner has one pair with the proxy, so the partners' lists come out the same in any
     // order; with no report or move of a pair in between, their misses overlap.
-    for (const PairLink& link : own) {
-        const Pair& pair = pairs_[static_cast<std::size_t>(link.pair)];
-        Unlink(link.pair, pair.proxy[0] == proxy ? 1 : 0);
-    }
+    for (const PairLink& link : own)
+        Unlink(link.pair, 1 - link.side());
     // The holes are filled in the order of the drops, each by the last pair, so the pairs list
     // and with it the order of later reports come out as after the drops.
     while (!own.empty()) {
@@ -127,8 +127,7 @@ void TriggerContacts::Unlink(int index, int side) {
     list[static_cast<std::size_t>(pair.slot[side])] = moved;
     list.pop_back();
     // Also when the moved link is the pair's own: it then writes the slot it has.
-    Pair& other = pairs_[static_cast<std::size_t>(moved.pair)];
-    other.slot[other.proxy[0] == pair.proxy[side] ? 0 : 1] = pair.slot[side];
+    pairs_[static_cast<std::size_t>(moved.pair)].slot[moved.side()] = pair.slot[side];
 }
 
 void TriggerContacts::FillHole(int index, int ending) {

@@ -32,10 +32,17 @@ class TriggerContacts {
     void EndAll(int proxy);
 
   private:
-    // One of a proxy's pairs: the partner sits beside the pair's index.
+    // One of a proxy's pairs: the partner sits beside the pair's index, and the side the list's
+    // own proxy takes in the pair, so moving a link writes its pair's slot without reading the
+    // pair first. Plain words, no bit fields: a link is written with whole stores, never read
+    // from the list's cold memory before its first write.
     struct PairLink {
         int pair;
-        int partner;
+        int partnerAndSide;  // the partner's id times two, plus the side
+
+        static PairLink Of(int pair, int partner, int side) { return {pair, partner * 2 + side}; }
+        int partner() const { return partnerAndSide >> 1; }
+        int side() const { return partnerAndSide & 1; }
     };
     // A proxy's pairs, kept apart from the proxies: a drop and the search for new pairs read
     // this small array, not the proxies.
