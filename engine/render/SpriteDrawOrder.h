@@ -40,8 +40,9 @@ class SpriteDrawOrder {
         Color color = Color::White();
         bool flipX = false;
         bool flipY = false;
-        // The renderer's layer or order may differ from `layer` and `order`: the next update
-        // reads them again (and only then, so an unknown layer is still logged as it is drawn).
+        // The renderer's layer, order or enable sequence may differ from the ones here: the next
+        // update reads them again (and only then, so an unknown layer is still logged as it is
+        // drawn).
         bool placeChanged = true;
     };
 
