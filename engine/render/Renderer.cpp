@@ -60,16 +60,17 @@ void Renderer::DrawWorld() {
     // The camera's view, where sprites outside it are not drawn.
     const Rect screenArea{0, 0, screen.x, screen.y};
     for (const SpriteDrawOrder::Entry& entry : SpriteDrawOrder::Instance().Sorted()) {
-        const SpriteRenderer& r = *entry.renderer;
-        if (!r.sprite() || r.color().a <= 0) continue;
-        frame_.SetSource(&r, entry.layer, entry.order);
+        // What is drawn comes from the entry, which the renderer keeps up to date: the renderers
+        // themselves are not read here.
+        if (!entry.sprite || entry.color.a <= 0) continue;
+        frame_.SetSource(entry.renderer, entry.layer, entry.order);
         SpriteDraw draw;
-        draw.sprite = r.sprite().get();
-        draw.rect = r.sprite()->localBounds();
+        draw.sprite = entry.sprite;
+        draw.rect = entry.sprite->localBounds();
         draw.toScreen = worldToScreen * entry.world;
-        draw.color = r.color();
-        draw.flipX = r.flipX();
-        draw.flipY = r.flipY();
+        draw.color = entry.color;
+        draw.flipX = entry.flipX;
+        draw.flipY = entry.flipY;
         frame_.DrawSpriteWithin(draw, screenArea);
     }
     frame_.SetSource(nullptr);

@@ -108,8 +108,10 @@ int Sprite::height() const {
 }
 
 Rect Sprite::localBounds() const {
-    const float w = static_cast<float>(width()) / pixelsPerUnit_;
-    const float h = static_cast<float>(height()) / pixelsPerUnit_;
+    // Asked for every sprite drawn each frame: the image is looked up once for both sides.
+    const SDL_Surface* s = surface();
+    const float w = static_cast<float>(s ? s->w : 0) / pixelsPerUnit_;
+    const float h = static_cast<float>(s ? s->h : 0) / pixelsPerUnit_;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 

@@ -1,18 +1,18 @@
 #include "engine/render/SpriteDrawOrder.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/Transform.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 namespace {
 
-// Bringing the order up to date mostly waits for the renderers' and transforms' memory, scattered
-// over the heap: asking for those a few entries ahead lets the waits overlap (a hole's null is
-// harmless, a prefetch never faults). Halfway there the transform has come in, and its parent,
-// the next wait of the walk to the root, is asked for too.
+// Bringing the order up to date mostly waits for the transforms' memory, scattered over the heap:
+// asking for it a few entries ahead lets the waits overlap (a hole's null is harmless, a prefetch
+// never faults). Halfway there the transform has come in, and its parent, the next wait of the
+// walk to the root, is asked for too.
 constexpr std::size_t kReadAhead = 8;
 constexpr std::size_t kParentReadAhead = kReadAhead / 2;
 
@@ -24,10 +24,6 @@ bool DrawsBefore(const SpriteDrawOrder::Entry& a, const SpriteDrawOrder::Entry& 
     return a.sequence < b.sequence;
 }
 
-bool SamePlace(const SpriteDrawOrder::Entry& a, const SpriteDrawOrder::Entry& b) {
-    return a.layer == b.layer && a.order == b.order && a.z == b.z && a.sequence == b.sequence;
-}
-
 }  // namespace
 
 SpriteDrawOrder& SpriteDrawOrder::Instance() {
@@ -35,32 +31,56 @@ SpriteDrawOrder& SpriteDrawOrder::Instance() {
     return order;
 }
 
-SpriteDrawOrder::Entry SpriteDrawOrder::Current(const Entry& entry) {
-    const SpriteRenderer& renderer = *entry.renderer;
-    float z;
-    const Affine2D& world = entry.transform->LocalToWorld(z);
-    return {entry.renderer,
-            entry.transform,
-            renderer.sortingLayerIndex(),
-            renderer.sortingOrder(),
-            z,
-            renderer.enableSequence(),
-            world};
-}
-
 void SpriteDrawOrder::Add(SpriteRenderer& renderer) {
-    if (renderer.drawSlot_ >= 0) return;
-    renderer.drawSlot_ = static_cast<int>(entries_.size());
-    entries_.push_back({&renderer, &renderer.transform()});
+    if (renderer.drawSlot_ >= 0) {
+        // Enabled again without leaving: its sequence moved on.
+        Reorder(renderer);
+        return;
+    }
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(positions_.size());
+        positions_.push_back(0);
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    positions_[slot] = static_cast<std::uint32_t>(entries_.size());
+    renderer.drawSlot_ = static_cast<int>(slot);
+    Entry& entry = entries_.emplace_back();
+    entry.renderer = &renderer;
+    entry.transform = &renderer.transform();
+    entry.slot = slot;
+    Restyle(renderer);
 }
 
 void SpriteDrawOrder::Remove(SpriteRenderer& renderer) {
     if (renderer.drawSlot_ < 0) return;
-    entries_[static_cast<std::size_t>(renderer.drawSlot_)].renderer = nullptr;
+    // The hole keeps the slot's number, but holes are never renumbered: a renderer added later may
+    // take the slot at once.
+    const auto slot = static_cast<std::uint32_t>(renderer.drawSlot_);
+    entries_[positions_[slot]].renderer = nullptr;
+    freeSlots_.push_back(slot);
     renderer.drawSlot_ = -1;
     // A world that is never drawn must not pile up holes; closing them once they are half of the
     // list keeps a removal at constant cost on average.
     if (++removed_ * 2 > entries_.size()) DropRemoved();
+}
+
+SpriteDrawOrder::Entry& SpriteDrawOrder::EntryOf(const SpriteRenderer& renderer) {
+    return entries_[positions_[static_cast<std::size_t>(renderer.drawSlot_)]];
+}
+
+void SpriteDrawOrder::Restyle(const SpriteRenderer& renderer) {
+    Entry& entry = EntryOf(renderer);
+    entry.sprite = renderer.sprite().get();
+    entry.color = renderer.color();
+    entry.flipX = renderer.flipX();
+    entry.flipY = renderer.flipY();
+}
+
+void SpriteDrawOrder::Reorder(const SpriteRenderer& renderer) {
+    EntryOf(renderer).placeChanged = true;
 }
 
 void SpriteDrawOrder::DropRemoved() {
@@ -78,43 +98,69 @@ void SpriteDrawOrder::DropRemoved() {
 
 void SpriteDrawOrder::Renumber() {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i].renderer->drawSlot_ = static_cast<int>(i);
+        positions_[entries_[i].slot] = static_cast<std::uint32_t>(i);
+}
+
+bool SpriteDrawOrder::Refresh(Entry& entry, bool layersChanged) {
+    const Entry was = entry;
+    if (entry.placeChanged || layersChanged) {
+        const SpriteRenderer& renderer = *entry.renderer;
+        entry.layer = renderer.sortingLayerIndex();
+        entry.order = renderer.sortingOrder();
+        entry.sequence = renderer.enableSequence();
+        entry.placeChanged = false;
+    }
+    entry.world = entry.transform->LocalToWorld(entry.z);
+    return entry.layer == was.layer && entry.order == was.order && entry.z == was.z &&
+           entry.sequence == was.sequence;
 }
 
 const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
+    // A new layer list may give any renderer another layer index.
+    const bool layersChanged = SortingLayers::generation() != layersGeneration_;
+    layersGeneration_ = SortingLayers::generation();
     const std::size_t before = entries_.size();
     // The entries whose place is unchanged stay in draw order among themselves, squeezed
     // together in place; the others (and those added since) are taken out.
     moved_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < before; ++i) {
-        if (i + kReadAhead < before) {
-            __builtin_prefetch(entries_[i + kReadAhead].transform);
-            __builtin_prefetch(entries_[i + kReadAhead].renderer);
-        }
+        if (i + kReadAhead < before) __builtin_prefetch(entries_[i + kReadAhead].transform);
         // A hole's transform may be gone with its object: only a live entry's is read.
         if (i + kParentReadAhead < before && entries_[i + kParentReadAhead].renderer)
             __builtin_prefetch(entries_[i + kParentReadAhead].transform->parent());
-        if (!entries_[i].renderer) continue;
-        const Entry now = Current(entries_[i]);
-        if (i < sorted_ && SamePlace(now, entries_[i]))
-            entries_[kept++] = now;
-        else
-            moved_.push_back(now);
+        Entry& entry = entries_[i];
+        if (!entry.renderer) continue;
+        // Refreshed whether sorted or not: an entry added since needs its place too.
+        if (Refresh(entry, layersChanged) && i < sorted_) {
+            if (kept != i) entries_[kept] = entry;
+            ++kept;
+        } else {
+            moved_.push_back(entry);
+        }
     }
     entries_.resize(kept);
-    if (!moved_.empty()) {
-        std::sort(moved_.begin(), moved_.end(), DrawsBefore);
-        merged_.clear();
-        merged_.reserve(kept + moved_.size());
-        std::merge(entries_.begin(), entries_.end(), moved_.begin(), moved_.end(),
-                   std::back_inserter(merged_), DrawsBefore);
-        entries_.swap(merged_);
-    }
+    MergeMoved();
     sorted_ = entries_.size();
     removed_ = 0;
     if (kept != before) Renumber();
     return entries_;
+}
+
+void SpriteDrawOrder::MergeMoved() {
+    if (moved_.empty()) return;
+    std::sort(moved_.begin(), moved_.end(), DrawsBefore);
+    // Merged from the back, in place: the entries ahead of the first one taken out never move, and
+    // no second list is filled and swapped in.
+    std::size_t kept = entries_.size(), taken = moved_.size();
+    entries_.resize(kept + taken);
+    for (std::size_t to = kept + taken; taken > 0;) {
+        --to;
+        if (kept > 0 && DrawsBefore(moved_[taken - 1], entries_[kept - 1]))
+            entries_[to] = entries_[--kept];
+        else
+            entries_[to] = moved_[--taken];
+    }
 }
 
 }  // namespace eng

@@ -21,9 +21,43 @@ SpriteRenderer::~SpriteRenderer() {
     SpriteDrawOrder::Instance().Remove(*this);
 }
 
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    Restyled();
+}
+
+void SpriteRenderer::SetColor(Color color) {
+    color_ = color;
+    Restyled();
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+    flipX_ = flip;
+    Restyled();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+    flipY_ = flip;
+    Restyled();
+}
+
 void SpriteRenderer::SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
     layerIndex_ = -1;
+    Reordered();
+}
+
+void SpriteRenderer::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    Reordered();
+}
+
+void SpriteRenderer::Restyled() {
+    if (drawSlot_ >= 0) SpriteDrawOrder::Instance().Restyle(*this);
+}
+
+void SpriteRenderer::Reordered() {
+    if (drawSlot_ >= 0) SpriteDrawOrder::Instance().Reorder(*this);
 }
 
 int SpriteRenderer::sortingLayerIndex() const {
@@ -44,6 +78,8 @@ void SpriteRenderer::ReadFields(const Fields& fields) {
     std::string layer;
     if (fields.Get("sortingLayer", layer)) SetSortingLayerName(std::move(layer));
     fields.Get("order", sortingOrder_);
+    Restyled();
+    Reordered();
     bool enabled = true;
     if (fields.Get("enabled", enabled)) SetEnabled(enabled);
 }

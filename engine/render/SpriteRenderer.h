@@ -18,18 +18,18 @@ class SpriteRenderer : public Behaviour {
     ~SpriteRenderer() override;
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
     bool flipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip);
     bool flipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip);
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
     int sortingLayerIndex() const;
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     void ReadFields(const Fields& fields) override;
     void OnEnable() override;
@@ -40,6 +40,10 @@ class SpriteRenderer : public Behaviour {
 
   private:
     friend class SpriteDrawOrder;
+    // The draw order keeps its own copy of what is drawn and where it is sorted: every change
+    // reaches it through these.
+    void Restyled();
+    void Reordered();
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::White();
@@ -47,7 +51,7 @@ class SpriteRenderer : public Behaviour {
     bool flipY_ = false;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
-    int drawSlot_ = -1;  // in SpriteDrawOrder, while enabled on an active object
+    int drawSlot_ = -1;  // SpriteDrawOrder's slot, while enabled on an active object
     std::uint64_t enableSequence_ = 0;
     mutable int layerIndex_ = -1;
     mutable unsigned layerGeneration_ = 0;

@@ -164,6 +164,77 @@ TEST_F(SpriteRendererTest, RenderersDestroyedDeepInTheListLeaveTheRestInOrder) {
     EXPECT_EQ(DrawnNames(), kept);
 }
 
+// The draw order keeps its own copy of what each renderer draws: a change made between frames shows
+// on the next one, on the renderer changed only, also after the renderers moved up in the order or
+// one took the place of another that left.
+TEST_F(SpriteRendererTest, LookChangesBetweenFramesShow) {
+    struct Seen {
+        std::string sprite;
+        eng::Color color;
+        bool flipX, flipY;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(eng::SpriteRenderer* a, eng::SpriteRenderer* b)> change;
+        std::vector<Seen> drawn;
+    };
+    const auto blue = eng::Sprite::Solid("Blue", 100, 100, eng::Color{0, 0, 1, 1});
+    const eng::Color white = eng::Color::White(), dim{1, 1, 1, 0.5f};
+    const std::vector<Case> cases = {
+        {"sprite",
+         [&](auto* a, auto*) { a->SetSprite(blue); },
+         {{"Blue", white, false, false}, {"Red", white, false, false}}},
+        {"colour",
+         [&](auto* a, auto*) { a->SetColor(dim); },
+         {{"Red", dim, false, false}, {"Red", white, false, false}}},
+        {"flips",
+         [](auto* a, auto*) {
+             a->SetFlipX(true);
+             a->SetFlipY(true);
+         },
+         {{"Red", white, true, true}, {"Red", white, false, false}}},
+        {"made transparent",
+         [](auto* a, auto*) {
+             a->SetColor({1, 1, 1, 0});
+         },
+         {{"Red", white, false, false}}},
+        {"sprite taken away", [](auto* a, auto*) { a->SetSprite(nullptr); }, {{"Red", white, false, false}}},
+        {"the one behind, once the one ahead left",
+         [&](auto* a, auto* b) {
+             a->SetEnabled(false);
+             Frame();
+             b->SetColor(dim);
+         },
+         {{"Red", dim, false, false}}},
+        {"one enabled in the place of one that left",
+         [&](auto* a, auto*) {
+             a->SetEnabled(false);
+             eng::SpriteRenderer* late = MakeSprite("late", red, {}, "Default", 2);
+             Frame();
+             late->SetColor(dim);
+         },
+         {{"Red", white, false, false}, {"Red", dim, false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SpriteRenderer* a = MakeSprite("a", red, {});
+        eng::SpriteRenderer* b = MakeSprite("b", red, {}, "Default", 1);
+        Frame();
+        c.change(a, b);
+        std::vector<Seen> seen;
+        for (const eng::DrawCommand& command : Frame().commands())
+            seen.push_back({command.sprite->name(), command.color, command.flipX, command.flipY});
+        EXPECT_EQ(seen, c.drawn);
+        const eng::SiblingList& live = app.app().world().roots();
+        const std::vector<eng::Transform*> roots(live.begin(), live.end());
+        for (eng::Transform* root : roots) {
+            if (root->gameObject().name() != "Main Camera") eng::Destroy(&root->gameObject());
+        }
+        Frame();
+    }
+}
+
 TEST_F(SpriteRendererTest, LayerListChangesTakeEffectOnNextFrame) {
     MakeSprite("a", red, {}, "Effect");
     MakeSprite("b", red, {}, "Map");
