@@ -97,6 +97,13 @@ std::uint64_t Transform::changeStamp() const {
     return stamp;
 }
 
+std::uint64_t Transform::parentChangeStamp() const {
+    std::uint64_t stamp = parentedAt_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        stamp = std::max(stamp, p->parentedAt_);
+    return stamp;
+}
+
 std::uint64_t Transform::RefreshWorld(float& z) const {
     z += localPosition_.z;
     const std::uint64_t parentStamp = parent_ ? parent_->RefreshWorld(z) : 0;
@@ -119,6 +126,12 @@ const Affine2D& Transform::LocalToWorld(float& worldZ) const {
     // -0 adds nothing to any float, -0 included, so the sum is exactly this z plus its parents'.
     worldZ = -0.0f;
     RefreshWorld(worldZ);
+    return world_;
+}
+
+const Affine2D& Transform::LocalToWorld(std::uint64_t& changeStamp) const {
+    float unused = 0;
+    changeStamp = RefreshWorld(unused);
     return world_;
 }
 
@@ -229,10 +242,12 @@ void Transform::SetAsLastSibling() {
 void Transform::Detach() {
     Siblings().Remove(*this);
     parent_ = nullptr;
+    parentedAt_ = NextStamp();
 }
 
 void Transform::Attach(Transform* parent, std::size_t index) {
     parent_ = parent;
+    parentedAt_ = NextStamp();
     Siblings().Insert(*this, index);
 }
 

@@ -59,6 +59,9 @@ class Transform {
     // The same, and position().z with it, from one walk to the root (the draw order needs both
     // for every sprite each frame).
     const Affine2D& LocalToWorld(float& worldZ) const;
+    // The same, and changeStamp() with it, from one walk to the root (physics reads both for every
+    // body and collider each step).
+    const Affine2D& LocalToWorld(std::uint64_t& changeStamp) const;
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -78,6 +81,10 @@ class Transform {
     // Grows whenever this transform's world placement may have changed (physics syncs from it):
     // the newest stamp on the way to the root, as every change takes a stamp newer than all before.
     std::uint64_t changeStamp() const;
+    // Grows whenever this transform or one of its parents is put under another parent or taken out
+    // of the hierarchy: the newest such stamp on the way to the root. Physics looks for a
+    // collider's body up its parents again only once this grew.
+    std::uint64_t parentChangeStamp() const;
 
     // Template fields ("transform" or "rect" objects of a template).
     virtual void ReadFields(const Fields& fields);
@@ -122,6 +129,7 @@ class Transform {
     Transform* previousSibling_ = nullptr;
     Transform* nextSibling_ = nullptr;
     const SiblingList* list_ = nullptr;
+    std::uint64_t parentedAt_ = 0;  // the stamp of its last change of parent
     static constexpr std::uint64_t kNeverPlaced = ~std::uint64_t{0};
 };
 

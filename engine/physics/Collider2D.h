@@ -59,7 +59,8 @@ class Collider2D : public Behaviour {
     Rigidbody2D* body_ = nullptr;        // the body it is attached to, null when static
     BodyLink staticBody_;  // where it is while static; a solid one has a Box2D body of its own there
     std::uint64_t stamp_ = 0;
-    Affine2D shapeFrame_;  // its placement in its body's frame when the shape was built
+    std::uint64_t parentStamp_ = 0;  // its transform's parentChangeStamp() when its body was looked for
+    Affine2D shapeFrame_;            // its placement in its body's frame when the shape was built
     int layer_ = 0;
     bool shapeDirty_ = false;
 };

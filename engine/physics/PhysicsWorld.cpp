@@ -64,7 +64,11 @@ void PhysicsWorld::Relist(Collider2D& collider) {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2DWorld>(layers_)) {}
+PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2DWorld>(layers_)) {
+    // Bodies here get velocities and placements, never forces, so Box2D's force buffers stay zero
+    // and clearing them after each step would only walk every body for nothing.
+    box2d_->world.SetAutoClearForces(false);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // The application's objects go before its modules; this only guards a world torn down first.
@@ -146,10 +150,10 @@ void PhysicsWorld::Sync() {
             CreateBody(*body);  // its colliders are pending: the loose ones below
             continue;
         }
-        Transform& transform = body->gameObject().transform();
-        Follow(body->link_, transform, false);
+        const Placement at = PlacementOf(body->gameObject().transform());
+        Follow(body->link_, at, false);
         for (Collider2D* c : body->colliders_) {
-            if (c->looseIndex_ < 0 && NeedsUpdate(*c, transform)) Update(*c);
+            if (c->looseIndex_ < 0 && NeedsUpdate(*c, at.stamp)) Update(*c, at);
         }
     }
     // Static colliders, colliders on children of bodies and those waiting for a fixture. Attach
@@ -158,15 +162,21 @@ void PhysicsWorld::Sync() {
         Collider2D* c = loose_[i];
         if (c->proxy_ < 0) {
             Attach(*c);
-        } else if (NeedsUpdate(*c, c->gameObject().transform())) {
-            Update(*c);
+        } else if (const Placement at = PlacementOf(c->gameObject().transform()); NeedsUpdate(*c, at.stamp)) {
+            Update(*c, at);
         }
         if (i < loose_.size() && loose_[i] == c) ++i;
     }
 }
 
-bool PhysicsWorld::NeedsUpdate(const Collider2D& collider, const Transform& transform) {
-    return collider.shapeDirty_ || transform.changeStamp() != collider.stamp_ ||
+PhysicsWorld::Placement PhysicsWorld::PlacementOf(const Transform& transform) {
+    Placement at;
+    at.world = transform.LocalToWorld(at.stamp);
+    return at;
+}
+
+bool PhysicsWorld::NeedsUpdate(const Collider2D& collider, std::uint64_t stamp) {
+    return collider.shapeDirty_ || stamp != collider.stamp_ ||
            collider.gameObject().layer() != collider.layer_;
 }
 
@@ -225,7 +235,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.link_ = BodyLink{};
     body.link_.body = FromB2(box2d_->world.CreateBody(&def));
-    Follow(body.link_, body.gameObject().transform(), true);
+    Follow(body.link_, PlacementOf(body.gameObject().transform()), true);
     ApplyMass(body);
     if (body.bodyType_ == RigidbodyType2D::Dynamic) dynamicBodies_.push_back(&body);
     // Colliders below that were static, or held by a body further up, now move with this one;
@@ -249,8 +259,10 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::Attach(Collider2D& collider) {
-    Transform& transform = collider.transform();
+    const Transform& transform = collider.transform();
+    const Placement at = PlacementOf(transform);
     Rigidbody2D* body = NearestBody(collider);
+    collider.parentStamp_ = transform.parentChangeStamp();
     BodyLink* link = nullptr;
     if (body) {
         if (!body->link_.body) CreateBody(*body);
@@ -265,10 +277,10 @@ void PhysicsWorld::Attach(Collider2D& collider) {
             b2BodyDef def;
             collider.staticBody_.body = FromB2(box2d_->world.CreateBody(&def));
         }
-        Follow(collider.staticBody_, transform, true);
+        Follow(collider.staticBody_, at, true);
         link = &collider.staticBody_;
     }
-    collider.shapeFrame_ = FrameInBody(*link, transform.LocalToWorld());
+    collider.shapeFrame_ = FrameInBody(*link, at.world);
     collider.layer_ = collider.gameObject().layer();
 
     b2PolygonShape polygon;
@@ -286,7 +298,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
         collider.fixture_ = FromB2(ToB2(link->body)->CreateFixture(&def));
         if (body) ApplyMass(*body);
     }
-    collider.stamp_ = transform.changeStamp();
+    collider.stamp_ = at.stamp;
     collider.shapeDirty_ = false;
     Relist(collider);
 }
@@ -315,8 +327,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
     Relist(collider);
 }
 
-void PhysicsWorld::Update(Collider2D& collider) {
-    Transform& transform = collider.gameObject().transform();
+void PhysicsWorld::Update(Collider2D& collider, const Placement& at) {
     if (collider.gameObject().layer() != collider.layer_) {
         collider.layer_ = collider.gameObject().layer();
         box2d_->broadPhase.SetLayer(collider.proxy_, collider.layer_);
@@ -326,18 +337,24 @@ void PhysicsWorld::Update(Collider2D& collider) {
             LookForNewPairs(*fixture->GetBody());
         }
     }
-    if (!collider.shapeDirty_ && transform.changeStamp() == collider.stamp_) return;
-    // A new parent may put it under another body (or none).
+    if (!collider.shapeDirty_ && at.stamp == collider.stamp_) return;
+    // A new parent on the way up may put it under another body (or none). Only a new parent can:
+    // a body that comes above it detaches it when made (CreateBody), one that goes detaches its
+    // colliders, so the search up the parents waits for a change of parent.
     if (!collider.body_ || &collider.body_->gameObject() != &collider.gameObject()) {
-        if (NearestBody(collider) != collider.body_) {
-            Detach(collider);
-            Attach(collider);
-            return;
+        const std::uint64_t parented = collider.transform().parentChangeStamp();
+        if (parented != collider.parentStamp_) {
+            if (NearestBody(collider) != collider.body_) {
+                Detach(collider);
+                Attach(collider);
+                return;
+            }
+            collider.parentStamp_ = parented;
         }
     }
     BodyLink& link = collider.body_ ? collider.body_->link_ : collider.staticBody_;
-    if (!collider.body_) Follow(link, transform, false);
-    Affine2D frame = FrameInBody(link, transform.LocalToWorld());
+    if (!collider.body_) Follow(link, at, false);
+    Affine2D frame = FrameInBody(link, at.world);
     ShapeProxy& proxy = box2d_->broadPhase[collider.proxy_];
     if (collider.shapeDirty_ || !SameFrame(frame, collider.shapeFrame_)) {
         // Reshaped in place, not rebuilt: a shape made anew would end and restart every
@@ -354,7 +371,7 @@ void PhysicsWorld::Update(Collider2D& collider) {
         }
     }
     box2d_->broadPhase.Moved(collider.proxy_, BodyTransform(link));
-    collider.stamp_ = transform.changeStamp();
+    collider.stamp_ = at.stamp;
     collider.shapeDirty_ = false;
 }
 
@@ -372,10 +389,10 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& body) {
     }
 }
 
-bool PhysicsWorld::Follow(BodyLink& link, const Transform& transform, bool force) {
-    if (!force && transform.changeStamp() == link.stamp) return false;
-    link.stamp = transform.changeStamp();
-    const Affine2D& m = transform.LocalToWorld();
+bool PhysicsWorld::Follow(BodyLink& link, const Placement& at, bool force) {
+    if (!force && at.stamp == link.stamp) return false;
+    link.stamp = at.stamp;
+    const Affine2D& m = at.world;
     bool turned = force || m.a != link.axisX || m.b != link.axisY;
     if (turned) {
         link.axisX = m.a;

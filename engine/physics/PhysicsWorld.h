@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/LayerMatrix.h"
 
 namespace eng {
@@ -54,13 +55,20 @@ class PhysicsWorld final : public Module {
     void OnFreezeRotationChanged(Rigidbody2D& body);
 
   private:
+    // A transform's world placement and change stamp, read together in one walk to the root.
+    struct Placement {
+        Affine2D world;
+        std::uint64_t stamp = 0;
+    };
+    static Placement PlacementOf(const Transform& transform);
     // The closest body of this world on the collider's object or up its parents.
     Rigidbody2D* NearestBody(const Collider2D& collider) const;
     void CreateBody(Rigidbody2D& body);
     void DestroyBody(Rigidbody2D& body);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
-    void Update(Collider2D& collider);
+    // Where `at` is the collider's transform as Sync read it.
+    void Update(Collider2D& collider, const Placement& at);
     void ApplyMass(Rigidbody2D& body);
     void WriteBack(Rigidbody2D& body);
     void RefilterAll();
@@ -69,17 +77,17 @@ class PhysicsWorld final : public Module {
     static void Unlist(std::vector<T*>& list, T& item, int T::*index);
     // Keeps loose_ to the colliders that their body's pass does not cover.
     void Relist(Collider2D& collider);
-    static bool NeedsUpdate(const Collider2D& collider, const Transform& transform);
-    // Places the link's body where the transform is; true when it moved.
-    bool Follow(BodyLink& link, const Transform& transform, bool force);
+    static bool NeedsUpdate(const Collider2D& collider, std::uint64_t stamp);
+    // Places the link's body where the transform read as `at` is; true when it moved.
+    bool Follow(BodyLink& link, const Placement& at, bool force);
 
     LayerMatrix layers_;
     std::unique_ptr<Box2DWorld> box2d_;   // filters by layers_, so it comes after it
     std::vector<Collider2D*> colliders_;  // every enabled collider on an active object
     std::vector<Collider2D*> loose_;      // those not on their body's own object, or not placed yet
     std::vector<Rigidbody2D*> bodies_;
-    // Their objects: a static collider that code moves looks up its parents for a body each
-    // time (it may have been put under one), and a component search per parent costs too much.
+    // Their objects: a collider whose chain of parents changed looks up it for a body (it may
+    // have been put under one, or under another), and a component search per parent costs too much.
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyObjects_;
     std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;

@@ -61,6 +61,81 @@ INSTANTIATE_TEST_SUITE_P(Physics, AttachToNearestBody,
                                                       "Holder"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A trigger "T" two levels below "Old" (through "Middle"), overlapping a static box "B"; "New" is
+// another kinematic body. A change above the trigger's own object hands it to another body or to
+// none, and the contact goes with it.
+struct ChainCase {
+    const char* name;
+    bool oldHasBody;
+    void (*change)(GameObject& old, GameObject& middle, GameObject& fresh);
+    const char* expectedBody;  // the object whose body carries it afterwards; empty for none
+    Log expected;              // the contacts heard from the change on
+};
+
+class AttachAcrossParents : public PhysicsTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(AttachAcrossParents, ColliderJoinsTheBodyItsNewParentsGive) {
+    const ChainCase& c = GetParam();
+    auto holder = [&](const char* name, bool body) {
+        GameObject* object = GameObject::Create(name);
+        if (body) object->AddComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        object->AddComponent<ContactLog>(&log);
+        return object;
+    };
+    GameObject* old = holder("Old", c.oldHasBody);
+    GameObject* fresh = holder("New", true);
+    fresh->transform().SetPosition({3, 0});
+    GameObject* middle = GameObject::Create("Middle", &old->transform());
+    GameObject* trigger = Make("T", {0, 0}, {Kind::Circle, true, std::nullopt}, &middle->transform());
+    Make("B", {0.5f, 0}, kStaticBox);
+    Step();
+    log.clear();
+
+    c.change(*old, *middle, *fresh);
+    Step();
+    const eng::Rigidbody2D* body = ColliderOf(trigger)->attachedRigidbody();
+    if (*c.expectedBody) {
+        GameObject* carrier = std::string(c.expectedBody) == "New" ? fresh : old;
+        EXPECT_EQ(body, carrier->GetComponent<eng::Rigidbody2D>());
+    } else {
+        EXPECT_EQ(body, nullptr);
+    }
+    EXPECT_EQ(Sorted(), SortedOf(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, AttachAcrossParents,
+                         ::testing::Values(ChainCase{"GrandparentGetsABody",
+                                                     false,
+                                                     [](GameObject& old, GameObject&, GameObject&) {
+                                                         old.AddComponent<eng::Rigidbody2D>()->SetBodyType(
+                                                             RigidbodyType2D::Kinematic);
+                                                     },
+                                                     "Old",
+                                                     {"B:enter:T", "Old:enter:B", "T:enter:B"}},
+                                           ChainCase{"MiddleMovedUnderAnotherBody",
+                                                     true,
+                                                     [](GameObject&, GameObject& middle, GameObject& fresh) {
+                                                         middle.transform().SetParent(&fresh.transform());
+                                                     },
+                                                     "New",
+                                                     {"B:enter:T", "B:exit:T", "New:enter:B", "Old:exit:B",
+                                                      "T:enter:B", "T:exit:B"}},
+                                           ChainCase{"MiddleMovedOutFromUnderItsBody",
+                                                     true,
+                                                     [](GameObject&, GameObject& middle, GameObject&) {
+                                                         middle.transform().SetParent(nullptr);
+                                                     },
+                                                     "",
+                                                     {"B:exit:T", "Old:exit:B", "T:exit:B"}},
+                                           ChainCase{"GrandparentMovedUnderABody",
+                                                     false,
+                                                     [](GameObject& old, GameObject&, GameObject& fresh) {
+                                                         old.transform().SetParent(&fresh.transform());
+                                                     },
+                                                     "New",
+                                                     {"B:enter:T", "New:enter:B", "T:enter:B"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, TriggerMovedByTheSolverEntersAndExits) {
     GameObject* ball = Make("Ball", {-3, 0}, {Kind::Circle, true, RigidbodyType2D::Dynamic});
     Make("Gate", {0, 0}, {Kind::Box, true, std::nullopt});
