@@ -86,8 +86,9 @@ class PhysicsWorld final : public Module {
     std::vector<Collider2D*> colliders_;  // every enabled collider on an active object
     std::vector<Collider2D*> loose_;      // those not on their body's own object, or not placed yet
     std::vector<Rigidbody2D*> bodies_;
-    // Their objects: a collider whose chain of parents changed looks up it for a body (it may
-    // have been put under one, or under another), and a component search per parent costs too much.
+    // Their objects: a collider whose chain of parents changed looks up its parents for a body (it
+    // may have been put under one, or under another), and a component search per parent costs too
+    // much.
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyObjects_;
     std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;
