@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/internal/WorkerPool.h"
 
 namespace eng {
 
@@ -26,6 +27,9 @@ float Displacement(const b2Transform& from, const b2Transform& to, float reach) 
     b2Vec2 turn(to.q.c - from.q.c, to.q.s - from.q.s);
     return (to.p - from.p).Length() + turn.Length() * reach;
 }
+
+// A search costs by how crowded the proxy's place is: many small chunks even out the threads.
+constexpr std::size_t kSearchChunksPerThread = 8;
 
 }  // namespace
 
@@ -163,6 +167,19 @@ void LayeredBroadPhase::TouchAll() {
         Regrouped(static_cast<int>(id));
         MarkMoved(static_cast<int>(id));
     }
+}
+
+void LayeredBroadPhase::SearchSpread(const LayerMatrix& layers, WorkerPool& pool) {
+    std::size_t wanted = kSearchChunksPerThread * static_cast<std::size_t>(pool.workers() + 1);
+    if (found_.size() < wanted) found_.resize(wanted);
+    foundChunks_ =
+        pool.Run(moved_.size(), wanted, [&](std::size_t chunk, std::size_t begin, std::size_t end) {
+            std::vector<std::array<int, 2>>& pairs = found_[chunk];
+            pairs.clear();
+            auto keep = [&](int a, int b) { pairs.push_back({a, b}); };
+            for (std::size_t i = begin; i < end; ++i)
+                SearchFrom(moved_[i], layers, keep);
+        });
 }
 
 }  // namespace eng

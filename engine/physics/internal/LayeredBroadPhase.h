@@ -15,6 +15,7 @@ namespace eng {
 class Collider2D;
 class LayerMatrix;
 class Rigidbody2D;
+class WorkerPool;
 
 // What sorts a collider into its tree, and so decides which others it may meet.
 struct ProxyKind {
@@ -107,9 +108,13 @@ class LayeredBroadPhase {
     }
 
     // Calls found(a, b) once for each pair of kinds that meet whose fattened boxes overlap and
-    // of which one moved since the last call; pairs that already exist come again.
+    // of which one moved since the last call; pairs that already exist come again. With a pool,
+    // the trees are searched on its threads, and the pairs then come on the calling thread in
+    // the same order as without.
     template <class F>
-    void ForEachNewPair(const LayerMatrix& layers, F&& found);
+    void ForEachNewPair(const LayerMatrix& layers, F&& found, WorkerPool* pool = nullptr);
+    // The proxies waiting for the search of new pairs (those gone since included).
+    std::size_t movedCount() const { return moved_.size(); }
     // Calls found(proxy) for every proxy on a layer of the mask (-1: every layer, also those
     // outside 0..31) whose fattened box overlaps `box`.
     template <class F>
@@ -141,6 +146,12 @@ class LayeredBroadPhase {
     };
     template <class F>
     void QueryTree(int tree, const b2AABB& box, F& found) const;
+    // Calls found(id, other) for each new pair the moved proxy reports. Reads only the trees and
+    // the bounds, so the searches of several proxies may run at once.
+    template <class F>
+    void SearchFrom(int id, const LayerMatrix& layers, F& found) const;
+    // The searches of the whole move buffer on the pool's threads, into found_ by chunk.
+    void SearchSpread(const LayerMatrix& layers, WorkerPool& pool);
 
     std::array<std::unique_ptr<b2DynamicTree>, kSlots * kKinds> trees_;
     std::array<int, kSlots * kKinds> counts_{};
@@ -151,6 +162,9 @@ class LayeredBroadPhase {
     std::uint32_t step_ = 1;           // the proxies' marks start behind it
     std::vector<int> free_;
     std::vector<int> moved_;
+    // The new pairs of the move buffer's chunks, in its order: kept, so a step allocates nothing.
+    std::vector<std::vector<std::array<int, 2>>> found_;
+    std::size_t foundChunks_ = 0;  // the chunks the last spread search filled
 };
 
 template <class F>
@@ -171,26 +185,38 @@ void LayeredBroadPhase::Query(const b2AABB& box, int layerMask, F&& found) const
 }
 
 template <class F>
-void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found) {
-    for (int id : moved_) {
-        const ProxyBounds& proxy = BoundsOf(id);
-        if (!proxy.moved) continue;  // gone since, or seen already
-        const b2AABB& box = proxy.fatBox;
-        std::uint64_t slots = SlotsMeeting(proxy.kind.layer, layers);
-        auto report = [&](int other) {
-            // Of two that both moved, the later one in the buffer reports the pair.
-            if (other == id || (BoundsOf(other).moved && other > id)) return;
-            found(id, other);
-        };
-        for (int kind = 0; kind < kKinds; ++kind) {
-            bool trigger = (kind & 2) != 0, onBody = (kind & 1) != 0;
-            if (!(proxy.kind.trigger || trigger) || !(proxy.kind.onBody || onBody)) continue;
-            for (std::uint64_t left = slots & occupied_[static_cast<std::size_t>(kind)]; left;
-                 left &= left - 1) {
-                QueryTree(std::countr_zero(left) * kKinds + kind, box, report);
-            }
+void LayeredBroadPhase::SearchFrom(int id, const LayerMatrix& layers, F& found) const {
+    const ProxyBounds& proxy = BoundsOf(id);
+    if (!proxy.moved) return;  // gone since, or seen already
+    const b2AABB& box = proxy.fatBox;
+    std::uint64_t slots = SlotsMeeting(proxy.kind.layer, layers);
+    auto report = [&](int other) {
+        // Of two that both moved, the later one in the buffer reports the pair.
+        if (other == id || (BoundsOf(other).moved && other > id)) return;
+        found(id, other);
+    };
+    for (int kind = 0; kind < kKinds; ++kind) {
+        bool trigger = (kind & 2) != 0, onBody = (kind & 1) != 0;
+        if (!(proxy.kind.trigger || trigger) || !(proxy.kind.onBody || onBody)) continue;
+        for (std::uint64_t left = slots & occupied_[static_cast<std::size_t>(kind)]; left; left &= left - 1) {
+            QueryTree(std::countr_zero(left) * kKinds + kind, box, report);
         }
     }
+}
+
+template <class F>
+void LayeredBroadPhase::ForEachNewPair(const LayerMatrix& layers, F&& found, WorkerPool* pool) {
+    if (pool) {
+        SearchSpread(layers, *pool);
+        for (std::size_t chunk = 0; chunk < foundChunks_; ++chunk) {
+            for (const std::array<int, 2>& pair : found_[chunk])
+                found(pair[0], pair[1]);
+        }
+    } else {
+        for (int id : moved_)
+            SearchFrom(id, layers, found);
+    }
+    // Only now: a proxy's flag tells the searches of the others that it reports their pairs.
     for (int id : moved_)
         Bounds(id).moved = false;
     moved_.clear();

@@ -193,8 +193,8 @@ BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool cir
     return verdict;
 }
 
-bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
-                   const b2Transform& transformB, float* margin) {
+std::optional<bool> MeasureOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
+                                   const b2Transform& transformB, float* margin) {
     // Measured in A's frame, or in B's when only B is a polygon: that polygon's outline is read
     // as it is, and only the other shape is placed.
     bool inA = a.GetType() != b2Shape::e_circle || b.GetType() == b2Shape::e_circle;
@@ -208,7 +208,14 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shap
     float gap = CoreDistance(placedA, placedB, skins + kTouchLimit + band) - skins;
     bool decided = gap < kTouchLimit - band || gap > kTouchLimit + band;
     if (margin) *margin = decided ? MarginOf(gap, band) : 0;
-    return decided ? gap < kTouchLimit : b2TestOverlap(&a, 0, &b, 0, transformA, transformB);
+    if (!decided) return std::nullopt;
+    return gap < kTouchLimit;
+}
+
+bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
+                   const b2Transform& transformB, float* margin) {
+    std::optional<bool> measured = MeasureOverlap(a, transformA, b, transformB, margin);
+    return measured ? *measured : b2TestOverlap(&a, 0, &b, 0, transformA, transformB);
 }
 
 }  // namespace eng

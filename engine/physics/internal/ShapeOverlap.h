@@ -2,6 +2,7 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
+#include <optional>
 
 class b2Shape;
 
@@ -18,6 +19,11 @@ namespace eng {
 // less the rounding bands, and 0 where the answer came from Box2D's test.
 bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
                    const b2Transform& transformB, float* margin = nullptr);
+// ShapesOverlap's own measure alone: none for a pair within a hair of the limit (margin 0), which
+// Box2D's test must settle. Box2D's test counts its calls in globals, so only this part may run
+// on several threads at once.
+std::optional<bool> MeasureOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
+                                   const b2Transform& transformB, float* margin = nullptr);
 
 // What the shapes' own boxes (as b2Shape::ComputeAABB gives them, skins included) tell without
 // the shapes, with the answer ShapesOverlap would give: boxes plainly apart part the shapes, and

@@ -6,39 +6,80 @@
 
 namespace eng {
 
+namespace {
+
+// Verdicts cost little but where a pair is tested: a few chunks per thread even that out.
+constexpr std::size_t kJudgeChunksPerThread = 4;
+
+}  // namespace
+
+void TriggerContacts::SetParallelism(const Parallelism& parallelism) {
+    parallelism_ = parallelism;
+    pool_.SetWorkers(parallelism.workers);
+}
+
 void TriggerContacts::Update(const LayerMatrix& layers) {
     if (partners_.size() < broadPhase_.size()) partners_.resize(broadPhase_.size());
     int searching = -1;
-    broadPhase_.ForEachNewPair(layers, [&](int a, int b) {
-        // The pairs of one moved proxy come together: its partners are marked once for them all.
-        if (a != searching) {
-            searching = a;
-            MarkPartners(a);
-        }
-        if (partners_[static_cast<std::size_t>(b)].markedIn == search_) return;  // paired already
-        const Rigidbody2D* body = broadPhase_[a].body;
-        if (body && body == broadPhase_[b].body) return;  // parts of one body
-        Add(a, b);
-        // A slot freed and taken again in one step is searched twice in a row, with no new marks.
-        partners_[static_cast<std::size_t>(b)].markedIn = search_;
-    });
-    // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
-    // only where something changed.
-    std::uint32_t step = broadPhase_.step();
+    bool spreadSearch = pool_.workers() > 0 && broadPhase_.movedCount() >= parallelism_.minMoved;
+    broadPhase_.ForEachNewPair(
+        layers,
+        [&](int a, int b) {
+            // The pairs of one moved proxy come together: its partners are marked once for them all.
+            if (a != searching) {
+                searching = a;
+                MarkPartners(a);
+            }
+            if (partners_[static_cast<std::size_t>(b)].markedIn == search_) return;  // paired already
+            const Rigidbody2D* body = broadPhase_[a].body;
+            if (body && body == broadPhase_[b].body) return;  // parts of one body
+            Add(a, b);
+            // A slot freed and taken again in one step is searched twice in a row, with no new marks.
+            partners_[static_cast<std::size_t>(b)].markedIn = search_;
+        },
+        spreadSearch ? &pool_ : nullptr);
+    JudgeAll(layers);
+    // Applied in the pairs' order, as judging one pair after another would: a drop moves the last
+    // pair into the hole, and its verdict with it, and that index is looked at again.
     for (std::size_t i = 0; i < pairs_.size();) {
-        Pair& pair = pairs_[i];
-        const ProxyMotion& a = broadPhase_.MotionOf(pair.proxy[0]);
-        const ProxyMotion& b = broadPhase_.MotionOf(pair.proxy[1]);
-        // Without a mark neither the fattened boxes nor the layers changed: the pair stays.
-        if ((a.regroupedAt == step || b.regroupedAt == step) && !StillMeets(pair, layers)) {
-            Drop(static_cast<int>(i));  // the last pair comes here: look at this index again
+        Verdict verdict = verdicts_[i];
+        if (verdict == Verdict::Goes) {
+            verdicts_[i] = verdicts_[pairs_.size() - 1];
+            Drop(static_cast<int>(i));
             continue;
         }
-        double travel = a.travel + b.travel;
-        if (travel >= pair.limit || a.reshapedAt == step || b.reshapedAt == step) Test(pair, travel);
+        if (verdict != Verdict::Stays) Report(pairs_[i], verdict);
         ++i;
     }
     broadPhase_.EndStep();
+}
+
+void TriggerContacts::JudgeAll(const LayerMatrix& layers) {
+    verdicts_.resize(pairs_.size());
+    std::uint32_t step = broadPhase_.step();
+    std::size_t chunks = pairs_.size() >= parallelism_.minPairs
+                             ? kJudgeChunksPerThread * static_cast<std::size_t>(pool_.workers() + 1)
+                             : 1;
+    pool_.Run(pairs_.size(), chunks, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            verdicts_[i] = Judge(pairs_[i], step, layers);
+    });
+}
+
+TriggerContacts::Verdict TriggerContacts::Judge(Pair& pair, std::uint32_t step,
+                                                const LayerMatrix& layers) const {
+    // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
+    // only where something changed.
+    const ProxyMotion& a = broadPhase_.MotionOf(pair.proxy[0]);
+    const ProxyMotion& b = broadPhase_.MotionOf(pair.proxy[1]);
+    // Without a mark neither the fattened boxes nor the layers changed: the pair stays.
+    if ((a.regroupedAt == step || b.regroupedAt == step) && !StillMeets(pair, layers)) return Verdict::Goes;
+    double travel = a.travel + b.travel;
+    bool due = travel >= pair.limit || a.reshapedAt == step || b.reshapedAt == step;
+    if (!due) return Verdict::Stays;
+    std::optional<bool> touching = Test(pair, travel);
+    if (!touching) return Verdict::Unsure;
+    return *touching == pair.touching ? Verdict::Stays : Verdict::Flips;
 }
 
 bool TriggerContacts::StillMeets(const Pair& pair, const LayerMatrix& layers) const {
@@ -49,21 +90,30 @@ bool TriggerContacts::StillMeets(const Pair& pair, const LayerMatrix& layers) co
     return LayeredBroadPhase::FatOverlap(a, b) && LayeredBroadPhase::Meets(a.kind, b.kind, layers);
 }
 
-void TriggerContacts::Test(Pair& pair, double travel) {
-    const ShapeProxy& a = broadPhase_[pair.proxy[0]];
-    const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+std::optional<bool> TriggerContacts::Test(Pair& pair, double travel) const {
     // Most pairs are settled by the boxes, read from the small array of bounds; only the rest
     // read their shapes, and only a change of touching the colliders.
     const ProxyBounds& boundsA = broadPhase_.BoundsOf(pair.proxy[0]);
     const ProxyBounds& boundsB = broadPhase_.BoundsOf(pair.proxy[1]);
     float margin = 0;
     BoxVerdict verdict = JudgeByBoxes(boundsA.aabb, boundsA.circle, boundsB.aabb, boundsB.circle, &margin);
-    bool touching = verdict == BoxVerdict::Unknown
-                        ? ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform, &margin)
-                        : verdict == BoxVerdict::Touching;
+    std::optional<bool> touching = verdict == BoxVerdict::Touching;
+    if (verdict == BoxVerdict::Unknown) {
+        const ShapeProxy& a = broadPhase_[pair.proxy[0]];
+        const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+        touching = MeasureOverlap(a.shape(), a.transform, b.shape(), b.transform, &margin);
+    }
     // The verdict holds while the travel stays below the limit: with no margin, the pair is
     // tested every step.
     pair.limit = travel + margin;
+    return touching;
+}
+
+void TriggerContacts::Report(Pair& pair, Verdict verdict) {
+    const ShapeProxy& a = broadPhase_[pair.proxy[0]];
+    const ShapeProxy& b = broadPhase_[pair.proxy[1]];
+    bool touching = verdict == Verdict::Flips ? !pair.touching
+                                              : ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform);
     if (touching == pair.touching) return;
     pair.touching = touching;
     if (touching) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "engine/physics/internal/WorkerPool.h"
 
 namespace eng {
 
@@ -20,10 +24,28 @@ class LayeredBroadPhase;
 // again once the shapes' travel since then used it up, or when either changed shape; until
 // then its verdict stands. Whether it still exists is looked at only in a step where the
 // fattened box or the layer of either changed.
+//
+// A crowded step spreads its reading over worker threads: the searches for new pairs, and the
+// verdicts of the pairs (stays, goes, starts or stops touching), which read only plain data that
+// nothing writes meanwhile. The main thread then takes the new pairs and applies the verdicts in
+// the same order as a single thread would, so the reports and the pairs list come out the same.
 class TriggerContacts {
   public:
+    // When a step's reading is spread over worker threads: how many, and the least work worth
+    // waking them for. Below both, the step runs on the main thread alone, and no thread starts
+    // before a step reaches one of them.
+    struct Parallelism {
+        int workers = WorkerPool::DefaultWorkers();
+        std::size_t minPairs = 8192;  // pairs to judge
+        std::size_t minMoved = 128;   // proxies to search new pairs for
+    };
+
     TriggerContacts(LayeredBroadPhase& broadPhase, ContactDispatcher& dispatcher)
-        : broadPhase_(broadPhase), dispatcher_(dispatcher) {}
+        : broadPhase_(broadPhase), dispatcher_(dispatcher), pool_(parallelism_.workers) {}
+
+    // Joins the threads running; the next step that needs them starts the new count.
+    void SetParallelism(const Parallelism& parallelism);
+    const WorkerPool& pool() const { return pool_; }
 
     // Takes the new pairs of what moved, drops those whose boxes parted or whose layers no
     // longer meet, and reports every pair that started or stopped touching.
@@ -59,10 +81,25 @@ class TriggerContacts {
         std::uint32_t touch = 0;  // the dispatcher's id of the touch while `touching`: ends need no look-up
     };
 
+    // What a step's check makes of a pair. Worked out from the pair's own fields and its
+    // proxies' bounds, motion and shapes, and writing only the tested pair's limit, so the pairs
+    // of a step may be judged on several threads at once.
+    enum class Verdict : std::uint8_t {
+        Stays,   // untested, or tested with no change of touching
+        Goes,    // the fattened boxes parted, or the layers no longer meet
+        Flips,   // tested, and touching changed
+        Unsure,  // tested within a hair of touching: Box2D's own test settles it, on the main thread
+    };
+    Verdict Judge(Pair& pair, std::uint32_t step, const LayerMatrix& layers) const;
+    // verdicts_ for every pair, on the pool's threads when there are enough pairs.
+    void JudgeAll(const LayerMatrix& layers);
     // Whether the fattened boxes still overlap and the layers still meet.
     bool StillMeets(const Pair& pair, const LayerMatrix& layers) const;
-    // Tests the shapes, with the two proxies' travel so far, and reports a change of touching.
-    void Test(Pair& pair, double travel);
+    // Tests the shapes, with the two proxies' travel so far, and sets the pair's new limit: the
+    // touching found, or none where Box2D's test must settle it.
+    std::optional<bool> Test(Pair& pair, double travel) const;
+    // Reports the start or stop of touching that a Flips or Unsure verdict finds.
+    void Report(Pair& pair, Verdict verdict);
 
     // Marks the proxy's partners for the search of its new pairs.
     void MarkPartners(int proxy);
@@ -80,8 +117,11 @@ class TriggerContacts {
     LayeredBroadPhase& broadPhase_;
     ContactDispatcher& dispatcher_;
     std::vector<Pair> pairs_;
+    std::vector<Verdict> verdicts_;   // by pair, within Update
     std::vector<Partners> partners_;  // by proxy
     std::uint64_t search_ = 0;        // counts the searches for new pairs
+    Parallelism parallelism_;
+    WorkerPool pool_;  // after parallelism_, which sizes it
 };
 
 }  // namespace eng
