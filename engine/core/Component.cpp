@@ -45,10 +45,6 @@ void Component::operator delete(void* component, ComponentStore& /*store*/) {
     operator delete(component);
 }
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 const std::string& Component::name() const {
     return gameObject_->name();
 }

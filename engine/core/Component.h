@@ -28,7 +28,9 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Its object's transform, held here too: the game's ticks and the physics sync read it for
+    // objects whose GameObject has gone cold, and a load through it would miss for nothing.
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
 
     // Reads the component's own fields from a template; references resolve after the copy is built.
@@ -72,6 +74,7 @@ class Component : public Object {
     friend std::unique_ptr<T> MakeComponent(A&&... args);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for its whole life
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not

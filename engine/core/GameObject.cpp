@@ -10,6 +10,9 @@ TransformFactory& RectFactory() {
     static TransformFactory factory = nullptr;
     return factory;
 }
+
+// One count for every world: all objects live on the main thread.
+std::uint64_t layerChangeCount = 0;
 }  // namespace
 
 void SetRectTransformFactory(TransformFactory factory) {
@@ -35,7 +38,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent, TransformKin
 }
 
 void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
     layer_ = layer;
+    ++layerChangeCount;
+}
+
+std::uint64_t GameObject::layerChanges() {
+    return layerChangeCount;
 }
 
 void GameObject::SetActive(bool active) {
@@ -53,6 +62,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->transform_ = transform_.get();
     contactHooks_ |= component->contactHooks_;
     Component& c = *component;
     if (components_.size() < kInlinedComponents) firstComponents_[components_.size()] = &c;

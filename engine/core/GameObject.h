@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,9 @@ class GameObject final : public Object {
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Grows whenever any object's layer changes, so physics compares its colliders' layers with
+    // their objects' only in the steps after one did, not reading every object every step.
+    static std::uint64_t layerChanges();
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }

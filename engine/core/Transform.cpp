@@ -12,11 +12,6 @@
 
 namespace eng {
 
-Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine2D Affine2D::Inverse() const {
     float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return {};

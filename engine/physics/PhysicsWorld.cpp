@@ -85,6 +85,7 @@ PhysicsWorld::~PhysicsWorld() {
         b->world_ = nullptr;
         b->listIndex_ = -1;
         b->link_.body = nullptr;
+        b->created_ = false;
         b->colliders_.clear();
     }
 }
@@ -144,16 +145,20 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::Sync() {
+    // Layers seldom change (templates set them as they are copied), so most steps read no
+    // collider's object for its layer.
+    const bool layersChanged = GameObject::layerChanges() != layersSeen_;
+    layersSeen_ = GameObject::layerChanges();
     // A body first, then the colliders on its own object while its transform is at hand.
     for (Rigidbody2D* body : bodies_) {
-        if (!body->link_.body) {
+        if (!body->created_) {
             CreateBody(*body);  // its colliders are pending: the loose ones below
             continue;
         }
-        const Placement at = PlacementOf(body->gameObject().transform());
+        const Placement at = PlacementOf(body->transform());
         Follow(body->link_, at, false);
         for (Collider2D* c : body->colliders_) {
-            if (c->looseIndex_ < 0 && NeedsUpdate(*c, at.stamp)) Update(*c, at);
+            if (c->looseIndex_ < 0 && NeedsUpdate(*c, at.stamp, layersChanged)) Update(*c, at, layersChanged);
         }
     }
     // Static colliders, colliders on children of bodies and those waiting for a fixture. Attach
@@ -162,8 +167,9 @@ void PhysicsWorld::Sync() {
         Collider2D* c = loose_[i];
         if (c->proxy_ < 0) {
             Attach(*c);
-        } else if (const Placement at = PlacementOf(c->gameObject().transform()); NeedsUpdate(*c, at.stamp)) {
-            Update(*c, at);
+        } else if (const Placement at = PlacementOf(c->transform());
+                   NeedsUpdate(*c, at.stamp, layersChanged)) {
+            Update(*c, at, layersChanged);
         }
         if (i < loose_.size() && loose_[i] == c) ++i;
     }
@@ -175,9 +181,9 @@ PhysicsWorld::Placement PhysicsWorld::PlacementOf(const Transform& transform) {
     return at;
 }
 
-bool PhysicsWorld::NeedsUpdate(const Collider2D& collider, std::uint64_t stamp) {
+bool PhysicsWorld::NeedsUpdate(const Collider2D& collider, std::uint64_t stamp, bool layersChanged) {
     return collider.shapeDirty_ || stamp != collider.stamp_ ||
-           collider.gameObject().layer() != collider.layer_;
+           (layersChanged && collider.gameObject().layer() != collider.layer_);
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -223,21 +229,15 @@ Rigidbody2D* PhysicsWorld::NearestBody(const Collider2D& collider) const {
 }
 
 void PhysicsWorld::CreateBody(Rigidbody2D& body) {
-    b2BodyDef def;
-    bool pinned = body.bodyType_ == RigidbodyType2D::Kinematic;
-    def.type = body.bodyType_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
-    def.fixedRotation = pinned || body.freezeRotation_;
-    if (pinned) {
-        def.linearDamping = def.angularDamping = kPinnedDamping;
-    } else {
-        def.linearVelocity = ToB2(body.velocity_);
-    }
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    body.created_ = true;
     body.link_ = BodyLink{};
-    body.link_.body = FromB2(box2d_->world.CreateBody(&def));
-    Follow(body.link_, PlacementOf(body.gameObject().transform()), true);
-    ApplyMass(body);
-    if (body.bodyType_ == RigidbodyType2D::Dynamic) dynamicBodies_.push_back(&body);
+    Follow(body.link_, PlacementOf(body.transform()), true);
+    // The solver moves a dynamic body by its velocity, fixtures or not. The others only carry
+    // their solid colliders' fixtures, so they get a Box2D body with the first (BuildBox2DBody).
+    if (body.bodyType_ == RigidbodyType2D::Dynamic) {
+        BuildBox2DBody(body);
+        dynamicBodies_.push_back(&body);
+    }
     // Colliders below that were static, or held by a body further up, now move with this one;
     // they are attached again when Sync reaches them.
     for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
@@ -249,11 +249,34 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
     std::vector<Collider2D*> colliders = body.colliders_;
     for (Collider2D* c : colliders)
         Detach(*c);
-    if (!body.link_.body) return;
+    if (!body.created_) return;
+    body.created_ = false;
     if (body.bodyType_ == RigidbodyType2D::Dynamic) {
         std::erase(dynamicBodies_, &body);
         body.velocity_ = FromB2(ToB2(body.link_.body)->GetLinearVelocity());
     }
+    if (body.link_.body) DestroyBox2DBody(body);
+}
+
+void PhysicsWorld::BuildBox2DBody(Rigidbody2D& body) {
+    b2BodyDef def;
+    bool pinned = body.bodyType_ == RigidbodyType2D::Kinematic;
+    def.type = body.bodyType_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    def.fixedRotation = pinned || body.freezeRotation_;
+    if (pinned) {
+        def.linearDamping = def.angularDamping = kPinnedDamping;
+    } else {
+        def.linearVelocity = ToB2(body.velocity_);
+    }
+    // Where the link last put the body, which may be before the body got its Box2D one.
+    def.position = ToB2(body.link_.position);
+    def.angle = body.link_.angle;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    body.link_.body = FromB2(box2d_->world.CreateBody(&def));
+    ApplyMass(body);
+}
+
+void PhysicsWorld::DestroyBox2DBody(Rigidbody2D& body) {
     box2d_->world.DestroyBody(ToB2(body.link_.body));
     body.link_.body = nullptr;
 }
@@ -265,7 +288,8 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     collider.parentStamp_ = transform.parentChangeStamp();
     BodyLink* link = nullptr;
     if (body) {
-        if (!body->link_.body) CreateBody(*body);
+        if (!body->created_) CreateBody(*body);
+        if (!collider.isTrigger_ && !body->link_.body) BuildBox2DBody(*body);
         collider.body_ = body;
         body->colliders_.push_back(&collider);
         link = &body->link_;
@@ -316,10 +340,18 @@ void PhysicsWorld::Detach(Collider2D& collider) {
     }
     box2d_->broadPhase.Destroy(collider.proxy_);
     collider.proxy_ = -1;
-    if (collider.body_) {
-        std::erase(collider.body_->colliders_, &collider);
-        ApplyMass(*collider.body_);
+    if (Rigidbody2D* body = collider.body_) {
+        std::erase(body->colliders_, &collider);
         collider.body_ = nullptr;
+        // A dynamic body keeps its Box2D body, which the solver moves by its velocity; any other
+        // gives its up with its last fixture, so Box2D holds it no longer and it is not placed
+        // there each step.
+        if (body->bodyType_ != RigidbodyType2D::Dynamic && body->link_.body &&
+            !ToB2(body->link_.body)->GetFixtureList()) {
+            DestroyBox2DBody(*body);
+        } else {
+            ApplyMass(*body);
+        }
     } else if (collider.staticBody_.body) {
         box2d_->world.DestroyBody(ToB2(collider.staticBody_.body));
         collider.staticBody_.body = nullptr;
@@ -327,8 +359,8 @@ void PhysicsWorld::Detach(Collider2D& collider) {
     Relist(collider);
 }
 
-void PhysicsWorld::Update(Collider2D& collider, const Placement& at) {
-    if (collider.gameObject().layer() != collider.layer_) {
+void PhysicsWorld::Update(Collider2D& collider, const Placement& at, bool layersChanged) {
+    if (layersChanged && collider.gameObject().layer() != collider.layer_) {
         collider.layer_ = collider.gameObject().layer();
         box2d_->broadPhase.SetLayer(collider.proxy_, collider.layer_);
         if (collider.fixture_) {

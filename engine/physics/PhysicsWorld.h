@@ -63,12 +63,17 @@ class PhysicsWorld final : public Module {
     static Placement PlacementOf(const Transform& transform);
     // The closest body of this world on the collider's object or up its parents.
     Rigidbody2D* NearestBody(const Collider2D& collider) const;
+    // Takes the body into the world, or out of it with its colliders.
     void CreateBody(Rigidbody2D& body);
     void DestroyBody(Rigidbody2D& body);
+    // Its Box2D body, placed where its link is, and away again.
+    void BuildBox2DBody(Rigidbody2D& body);
+    void DestroyBox2DBody(Rigidbody2D& body);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
-    // Where `at` is the collider's transform as Sync read it.
-    void Update(Collider2D& collider, const Placement& at);
+    // Where `at` is the collider's transform as Sync read it; its layer is looked at only when
+    // some object's layer changed since the last sync.
+    void Update(Collider2D& collider, const Placement& at, bool layersChanged);
     void ApplyMass(Rigidbody2D& body);
     void WriteBack(Rigidbody2D& body);
     void RefilterAll();
@@ -77,7 +82,7 @@ class PhysicsWorld final : public Module {
     static void Unlist(std::vector<T*>& list, T& item, int T::*index);
     // Keeps loose_ to the colliders that their body's pass does not cover.
     void Relist(Collider2D& collider);
-    static bool NeedsUpdate(const Collider2D& collider, std::uint64_t stamp);
+    static bool NeedsUpdate(const Collider2D& collider, std::uint64_t stamp, bool layersChanged);
     // Places the link's body where the transform read as `at` is; true when it moved.
     bool Follow(BodyLink& link, const Placement& at, bool force);
 
@@ -92,6 +97,7 @@ class PhysicsWorld final : public Module {
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyObjects_;
     std::vector<Rigidbody2D*> dynamicBodies_;  // those with a Box2D body, written back after a step
     std::uint32_t nextColliderId_ = 1;
+    std::uint64_t layersSeen_ = 0;  // GameObject::layerChanges() when Sync last compared layers
 };
 
 }  // namespace eng

@@ -45,6 +45,7 @@ class Rigidbody2D final : public Component {
     // Kept by the physics world while the object is active.
     PhysicsWorld* world_ = nullptr;
     int listIndex_ = -1;
+    bool created_ = false;  // taken in by the world's sync; link_.body only while Box2D needs one
     BodyLink link_;
     std::vector<Collider2D*> colliders_;
 };

@@ -161,6 +161,30 @@ TEST_F(PhysicsTest, TurningATriggerSolidEndsItsTriggerContact) {
     EXPECT_EQ(Sorted(), (Log{"A:enter:B", "B:enter:A"}));
 }
 
+// A kinematic body that carries only triggers has nothing in Box2D's world; once a collider of it
+// turns solid it must stand where the body has gone since, each time it does.
+TEST_F(PhysicsTest, TriggerOnlyBodyThatTurnsSolidPushesWhereItIsNow) {
+    GameObject* pusher = Make("Pusher", {0, 0}, {Kind::Box, true, RigidbodyType2D::Kinematic});
+    pusher->transform().SetLocalScale({2, 2, 1});  // faces at x = +-1 about its centre
+    GameObject* ball = Make("Ball", {20, 0}, {Kind::Circle, false, RigidbodyType2D::Dynamic});
+    Step();
+    for (float x : {5.0f, -5.0f}) {
+        SCOPED_TRACE(x);
+        ColliderOf(pusher)->SetIsTrigger(true);
+        pusher->transform().SetPosition({x, 0});
+        Step(2);
+        ball->transform().SetPosition({x + 0.8f, 0.1f});
+        ball->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, 0});
+        Step();
+        log.clear();
+        ColliderOf(pusher)->SetIsTrigger(false);
+        Step(60);
+        EXPECT_GE(ball->transform().position().x, x + 1.5f - 0.02f);
+        EXPECT_EQ(pusher->transform().position(), (eng::Vec3{x, 0, 0}));
+        EXPECT_EQ(Count("Ball:hit:Pusher"), 1);
+    }
+}
+
 TEST_F(PhysicsTest, ChangingTheBodyTypeKeepsTheColliderInTheWorld) {
     GameObject* a = Make("A", {0, 0}, {Kind::Box, false, RigidbodyType2D::Kinematic});
     Make("B", {0.8f, 0}, kStaticBox);
