@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <bit>
+
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 
@@ -65,9 +67,44 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->transform_ = transform_.get();
     contactHooks_ |= component->contactHooks_;
     Component& c = *component;
-    if (components_.size() < kInlinedComponents) firstComponents_[components_.size()] = &c;
+    const std::size_t index = components_.size();
+    if (index < kInlinedComponents) firstComponents_[index] = &c;
+    if (index < kMaskedComponents) {
+        for (std::size_t hook = 0; hook < kContactHookCount; ++hook) {
+            if (c.Overrides(static_cast<ContactHook>(hook))) overriding_[hook] |= std::uint32_t{1} << index;
+        }
+    }
     components_.push_back(std::move(component));
     world_->OnComponentAdded(c);
+}
+
+Component* GameObject::NextOverriding(ContactHook hook, std::size_t& index) const {
+    if (!AnyOverrides(hook)) return nullptr;
+    if (index < kMaskedComponents) {
+        const std::uint32_t ahead =
+            overriding_[static_cast<std::size_t>(hook)] & (~std::uint32_t{0} << index);
+        if (ahead != 0) {
+            index = static_cast<std::size_t>(std::countr_zero(ahead));
+            return index < kInlinedComponents ? firstComponents_[index] : components_[index].get();
+        }
+        index = kMaskedComponents;
+    }
+    for (; index < components_.size(); ++index) {
+        if (components_[index]->Overrides(hook)) return components_[index].get();
+    }
+    return nullptr;
+}
+
+void GameObject::FetchOverriding() const {
+    // The masks and the first components lie side by side, across one cache line or two.
+    __builtin_prefetch(&firstComponents_);
+    __builtin_prefetch(&contactHooks_);
+}
+
+void GameObject::FetchComponents() const {
+    for (const Component* component : firstComponents_) {
+        if (component) __builtin_prefetch(component);
+    }
 }
 
 void Destroy(GameObject* object) {

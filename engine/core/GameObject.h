@@ -104,6 +104,15 @@ class GameObject final : public Object {
     // Whether the class of any of its components overrides the contact hook: the physics module
     // walks the components only of the objects where one does.
     bool AnyOverrides(ContactHook hook) const { return (contactHooks_ & ContactHookOf(hook)) != 0; }
+    // The first component at index or after it whose class overrides the hook, index moved onto
+    // it; null when none is left. Where they are is known from when they were added, so a walk
+    // reads only the components it calls, in their order, also those added during the walk.
+    Component* NextOverriding(ContactHook hook, std::size_t& index) const;
+    // Ask the cache for what a delivery to the object reads, for a caller that will deliver to it
+    // a little later (the physics module, a few contacts ahead): first what NextOverriding reads,
+    // then, once that has arrived, the first components (the handlers, and what they look up).
+    void FetchOverriding() const;
+    void FetchComponents() const;
 
     // Keeps this object (made a root object) when the next scene activates.
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
@@ -142,6 +151,10 @@ class GameObject final : public Object {
     // these never go stale.
     static constexpr std::size_t kInlinedComponents = 4;
     std::array<Component*, kInlinedComponents> firstComponents_{};
+    // Bit i of a hook's mask: component i overrides it. Only the first components have a bit;
+    // the walk checks those after them one by one, as no template comes near that many.
+    static constexpr std::size_t kMaskedComponents = 32;
+    std::array<std::uint32_t, kContactHookCount> overriding_{};
     ContactHookSet contactHooks_ = 0;  // of every component it has had: they leave only with it
 };
 

@@ -26,6 +26,7 @@ inline constexpr HookSet kAllHooks = (1u << (kFramePassCount + 1)) - 1;
 // The contact hooks, which the physics module calls only on the components whose class
 // overrides them: a sprite or a collider beside the one handler of an object costs no call.
 enum class ContactHook : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+inline constexpr std::size_t kContactHookCount = 4;
 using ContactHookSet = std::uint8_t;
 constexpr ContactHookSet ContactHookOf(ContactHook hook) {
     return static_cast<ContactHookSet>(1u << static_cast<unsigned>(hook));

@@ -41,6 +41,9 @@ const char* NameOf(ContactHook hook) {
 // Far enough ahead that a touch's slot arrives before its turn, near enough that it is still
 // there when it comes.
 constexpr std::size_t kFetchAhead = 8;
+// What the slot names is fetched once the slot has arrived, and what that names once it has.
+constexpr std::size_t kFetchObjectsAhead = kFetchAhead / 2;
+constexpr std::size_t kFetchComponentsAhead = kFetchObjectsAhead / 2;
 
 // A touch is longer than a cache line and lies across two or three: each of them is fetched.
 template <class T>
@@ -84,6 +87,8 @@ ContactDispatcher::Event& ContactDispatcher::Begin(Collider2D* a, Collider2D* b,
     touch.second = b;
     touch.firstBodyObject = OtherBodyObject(*a);
     touch.secondBodyObject = OtherBodyObject(*b);
+    touch.firstObject = &a->gameObject();
+    touch.secondObject = &b->gameObject();
     return queue_.emplace_back(Event{.enter = true, .touch = id});
 }
 
@@ -138,9 +143,14 @@ void ContactDispatcher::Dispatch() {
     dispatching_ = true;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         // The touches of a step lie all over touches_, and a handler between two of them pushes
-        // the next one out of the cache: it is fetched a few events ahead. A stale address (the
-        // handlers may grow touches_) only costs the fetch.
+        // the next one out of the cache: it is fetched a few events ahead, and what a delivery
+        // reads through it (the objects, then their first components) as each arrives. A stale
+        // address (the handlers may grow touches_) only costs the fetch.
         if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
+        if (i + kFetchObjectsAhead < queue_.size())
+            FetchObjects(touches_[queue_[i + kFetchObjectsAhead].touch]);
+        if (i + kFetchComponentsAhead < queue_.size())
+            FetchComponents(touches_[queue_[i + kFetchComponentsAhead].touch]);
         Event event = queue_[i];  // handlers may append, which moves the queue
         if (event.enter) {
             DeliverEnter(event);
@@ -150,6 +160,24 @@ void ContactDispatcher::Dispatch() {
     }
     queue_.clear();
     dispatching_ = false;
+}
+
+void ContactDispatcher::FetchObjects(const Touch& touch) const {
+    // An object is named only while its collider lives: the two go together. A handler reads the
+    // collider it is handed, for its object.
+    if (Collider2D* first = touch.first.Get()) {
+        __builtin_prefetch(first);
+        touch.firstObject->FetchOverriding();
+    }
+    if (Collider2D* second = touch.second.Get()) {
+        __builtin_prefetch(second);
+        touch.secondObject->FetchOverriding();
+    }
+}
+
+void ContactDispatcher::FetchComponents(const Touch& touch) const {
+    if (touch.first.Get()) touch.firstObject->FetchComponents();
+    if (touch.second.Get()) touch.secondObject->FetchComponents();
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {
@@ -206,35 +234,35 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     // The collider's own object goes with it (the world ends an object and its components at
     // once), so the collider's life stands for its object's. The body's object hears about its
     // child colliders too, as with any compound body.
-    GameObject& selfObject = selfCollider->gameObject();
+    GameObject* selfObject = toFirst ? touch().firstObject : touch().secondObject;
     for (int target = 0; target < 2; ++target) {
         auto object = [&]() -> GameObject* {
-            if (target == 0) return self() ? &selfObject : nullptr;
+            if (target == 0) return self() ? selfObject : nullptr;
             return (toFirst ? touch().firstBodyObject : touch().secondBodyObject).Get();
         };
-        GameObject* start = object();
-        // No component of the object overrides the hook: none of them would do anything.
-        if (!start || !start->AnyOverrides(hook)) continue;
+        // The hook Component leaves empty does nothing: only the classes that override it hear.
         for (std::size_t i = 0;; ++i) {
             GameObject* current = object();
-            if (!current || i >= current->components().size()) break;
-            Component& component = *current->components()[i];
-            // The hook Component leaves empty does nothing: only the classes that override it hear.
-            if (!component.Overrides(hook)) continue;
+            Component* component = current ? current->NextOverriding(hook, i) : nullptr;
+            if (!component) break;
             if (!self() || !other()) return;
-            Guarded(NameOf(hook), component.name(), [&] {
+            try {
                 if (trigger) {
                     if (enter) {
-                        component.OnTriggerEnter2D(*otherCollider);
+                        component->OnTriggerEnter2D(*otherCollider);
                     } else {
-                        component.OnTriggerExit2D(*otherCollider);
+                        component->OnTriggerExit2D(*otherCollider);
                     }
                 } else if (enter) {
-                    component.OnCollisionEnter2D(collision);
+                    component->OnCollisionEnter2D(collision);
                 } else {
-                    component.OnCollisionExit2D(collision);
+                    component->OnCollisionExit2D(collision);
                 }
-            });
+            } catch (...) {
+                // The name is read only for the log: a delivery reads of a cold object no more
+                // than its handlers.
+                ReportException(NameOf(hook), component->name(), std::current_exception());
+            }
         }
     }
 }

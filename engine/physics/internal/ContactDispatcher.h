@@ -57,6 +57,11 @@ class ContactDispatcher final : public b2ContactListener {
         // too, also after the collider has left its body. A collider leaves its body only once
         // its contacts have ended, so the begin's bodies are the touch's bodies.
         Weak<GameObject> firstBodyObject, secondBodyObject;
+        // The colliders' own objects, read at the begin, where the colliders are at hand: a
+        // delivery then reads no collider but the one it hands over. Valid while the collider
+        // lives (it goes with its object).
+        GameObject* firstObject = nullptr;
+        GameObject* secondObject = nullptr;
     };
     struct Event {
         bool enter = false;
@@ -77,6 +82,10 @@ class ContactDispatcher final : public b2ContactListener {
     TouchId NewTouch();
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
+    // What the delivery of a touch whose turn comes soon reads, asked of the cache in two steps
+    // (each finds its addresses in what the step before brought).
+    void FetchObjects(const Touch& touch) const;
+    void FetchComponents(const Touch& touch) const;
     // Calls the components that override the hook (the rest would do nothing), of the collider's
     // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/Physics2D.h"
@@ -617,6 +618,41 @@ TEST_F(PhysicsTest, ContactHooksReachEveryComponentThatOverridesThem) {
     Step();
     EXPECT_EQ(SortedOf(heard), (Log{"EntersOnly:enter:Trigger", "HitsOnly:hit:Ball", "HitsOnly:unhit:Ball",
                                     "InheritsExit:exit:Trigger"}));
+}
+
+// A handler that notes its number, and may add another handler to its object while it hears.
+class NumberedEnter : public eng::Behaviour {
+  public:
+    NumberedEnter(Log* log, int number, int adds = 0) : log_(log), number_(number), adds_(adds) {}
+    void OnTriggerEnter2D(Collider2D& /*other*/) override {
+        log_->push_back(std::to_string(number_));
+        if (adds_ != 0) gameObject().AddComponent<NumberedEnter>(log_, std::exchange(adds_, 0));
+    }
+
+  private:
+    Log* log_;
+    int number_;
+    int adds_;
+};
+class Silent : public eng::Behaviour {};
+
+// Where an object's handlers are is kept as they are added; the walk must still call each in
+// the order added, also past the first few dozen components and one added during the walk.
+TEST_F(PhysicsTest, ContactHooksReachHandlersInOrderAmongManyComponents) {
+    Log heard;
+    GameObject* target = Make("Target", {0, 0}, kStaticBox);
+    for (int i = 0; i < 40; ++i) {
+        if (i % 7 == 0) {
+            target->AddComponent<NumberedEnter>(&heard, i, i == 35 ? 99 : 0);
+        } else {
+            target->AddComponent<Silent>();
+        }
+    }
+    GameObject* trigger = Make("Trigger", {3, 0}, kKinematicTrigger);
+    Step();
+    trigger->transform().SetPosition({0.2f, 0});
+    Step();
+    EXPECT_EQ(heard, (Log{"0", "7", "14", "21", "28", "35", "99"}));
 }
 
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverMeetEachOther) {
