@@ -21,7 +21,10 @@ void TriggerContacts::SetParallelism(const Parallelism& parallelism) {
 void TriggerContacts::Update(const LayerMatrix& layers) {
     if (partners_.size() < broadPhase_.size()) partners_.resize(broadPhase_.size());
     int searching = -1;
-    bool spreadSearch = pool_.workers() > 0 && broadPhase_.movedCount() >= parallelism_.minMoved;
+    // Only in a crowd: among few pairs a search costs less than waking the threads, and the
+    // threads woken for the searches stay for the verdicts.
+    bool spreadSearch = pool_.workers() > 0 && pairs_.size() >= parallelism_.minPairs &&
+                        broadPhase_.movedCount() >= parallelism_.minMoved;
     broadPhase_.ForEachNewPair(
         layers,
         [&](int a, int b) {

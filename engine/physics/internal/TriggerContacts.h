@@ -32,12 +32,12 @@ class LayeredBroadPhase;
 class TriggerContacts {
   public:
     // When a step's reading is spread over worker threads: how many, and the least work worth
-    // waking them for. Below both, the step runs on the main thread alone, and no thread starts
-    // before a step reaches one of them.
+    // waking them for. A step with fewer pairs runs on the main thread alone, and no thread
+    // starts before a step has that many.
     struct Parallelism {
         int workers = WorkerPool::DefaultWorkers();
         std::size_t minPairs = 8192;  // pairs to judge
-        std::size_t minMoved = 128;   // proxies to search new pairs for
+        std::size_t minMoved = 128;   // proxies to search new pairs for, in a step with minPairs
     };
 
     TriggerContacts(LayeredBroadPhase& broadPhase, ContactDispatcher& dispatcher)

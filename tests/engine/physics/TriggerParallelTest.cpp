@@ -137,7 +137,6 @@ TEST(TriggerParallel, WorkersReportTheSameContactsInTheSameOrder) {
     };
     const Case cases[] = {
         {"every step spread over workers", {3, 0, 0}, true},
-        {"only the searches spread", {2, 1 << 30, 0}, true},
         {"only the verdicts spread", {2, 0, 1 << 30}, true},
         {"a small world stays on the main thread", Parallelism{}, false},
     };
