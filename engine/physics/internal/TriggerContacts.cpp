@@ -6,6 +6,14 @@
 
 namespace eng {
 
+namespace {
+
+// How many links ahead a pass over a proxy's list asks for each memory it will touch: the work
+// of the links in between covers the wait, and the lines are still there when their turn comes.
+constexpr std::size_t kFetchStage = 4;
+
+}  // namespace
+
 void TriggerContacts::Update(const LayerMatrix& layers) {
     if (partners_.size() < broadPhase_.size()) partners_.resize(broadPhase_.size());
     int searching = -1;
@@ -22,6 +30,7 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         // A slot freed and taken again in one step is searched twice in a row, with no new marks.
         partners_[static_cast<std::size_t>(b)].markedIn = search_;
     });
+    AddWaiting();
     // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
     // only where something changed.
     std::uint32_t step = broadPhase_.step();
@@ -74,19 +83,33 @@ void TriggerContacts::Test(Pair& pair, double travel) {
 }
 
 void TriggerContacts::MarkPartners(int proxy) {
+    // The new pairs of the proxy searched before may list this one: they count among its partners.
+    AddWaiting();
     ++search_;
     for (const PairLink& link : PairsOf(proxy))
         partners_[static_cast<std::size_t>(link.partner())].markedIn = search_;
 }
 
 void TriggerContacts::Add(int a, int b) {
-    int index = static_cast<int>(pairs_.size());
-    std::vector<PairLink>& ofA = PairsOf(a);
-    std::vector<PairLink>& ofB = PairsOf(b);
-    // A limit of no travel: tested in this step.
-    pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
-    ofA.push_back(PairLink::Of(index, b, 0));
-    ofB.push_back(PairLink::Of(index, a, 1));
+    // The end of b's list lies anywhere: it is fetched now and written once the search of a's
+    // pairs is over, so the misses of a proxy's dozens of new partners overlap.
+    const std::vector<PairLink>& ofB = PairsOf(b);
+    __builtin_prefetch(ofB.data() + ofB.size(), 1);
+    waiting_.push_back({a, b});
+}
+
+void TriggerContacts::AddWaiting() {
+    // In the order found, as if each had been added at once.
+    for (auto [a, b] : waiting_) {
+        int index = static_cast<int>(pairs_.size());
+        std::vector<PairLink>& ofA = PairsOf(a);
+        std::vector<PairLink>& ofB = PairsOf(b);
+        // A limit of no travel: tested in this step.
+        pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
+        ofA.push_back(PairLink::Of(index, b, 0));
+        ofB.push_back(PairLink::Of(index, a, 1));
+    }
+    waiting_.clear();
 }
 
 void TriggerContacts::Drop(int index) {
@@ -99,20 +122,80 @@ void TriggerContacts::Drop(int index) {
 void TriggerContacts::EndAll(int proxy) {
     if (static_cast<std::size_t>(proxy) >= partners_.size()) return;  // placed since the last step: no pairs
     std::vector<PairLink>& own = PairsOf(proxy);
+    // The whole list is known up front, so each pass asks for the memory of the links a few
+    // turns ahead: the misses of a crowd's pairs, partner lists and touches overlap instead of
+    // coming one after another.
+    EndTouchesOf(own);
+    UnlinkPartnersOf(own);
+    FillHolesOf(own, proxy);
+}
+
+void TriggerContacts::EndTouchesOf(const std::vector<PairLink>& own) {
     // As one drop after another would report them, from the back of its list: handlers run in
     // the order of the reports.
-    for (auto link = own.rbegin(); link != own.rend(); ++link)
-        EndTouching(pairs_[static_cast<std::size_t>(link->pair)]);
+    endingTouches_.clear();
+    for (std::size_t i = own.size(); i-- > 0;) {
+        if (i >= 2 * kFetchStage)
+            __builtin_prefetch(&pairs_[static_cast<std::size_t>(own[i - 2 * kFetchStage].pair)]);
+        const Pair& pair = pairs_[static_cast<std::size_t>(own[i].pair)];
+        if (pair.touching) endingTouches_.push_back(pair.touch);
+    }
+    dispatcher_.EndTriggers(endingTouches_);
+}
+
+void TriggerContacts::UnlinkPartnersOf(const std::vector<PairLink>& own) {
     // Each partner has one pair with the proxy, so the partners' lists come out the same in any
-    // order; with no report or move of a pair in between, their misses overlap.
-    for (const PairLink& link : own)
-        Unlink(link.pair, 1 - link.side());
+    // order, and none changes before its turn: what is fetched ahead is what the turn reads.
+    // Each fetch needs what the one a stage before brought: the partner's list, its links, the
+    // pair of the link that moves.
+    std::size_t count = own.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kFetchStage < count)
+            __builtin_prefetch(&partners_[static_cast<std::size_t>(own[i + 3 * kFetchStage].partner())]);
+        if (i + 2 * kFetchStage < count) FetchPartnerSlot(own[i + 2 * kFetchStage]);
+        if (i + kFetchStage < count) {
+            const PairLink& moving = PairsOf(own[i + kFetchStage].partner()).back();
+            __builtin_prefetch(&pairs_[static_cast<std::size_t>(moving.pair)], 1);
+        }
+        Unlink(own[i].pair, 1 - own[i].side());
+    }
+}
+
+void TriggerContacts::FillHolesOf(std::vector<PairLink>& own, int proxy) {
     // The holes are filled in the order of the drops, each by the last pair, so the pairs list
-    // and with it the order of later reports come out as after the drops.
+    // and with it the order of later reports come out as after the drops. The pair that fills a
+    // hole a few drops from now is the one that many places from the end, unless a hole that far
+    // back is filled first (then the fetch was for nothing).
     while (!own.empty()) {
+        std::size_t last = pairs_.size() - 1;
+        if (own.size() > 2 * kFetchStage) FetchListsOf(pairs_[last - 2 * kFetchStage]);
+        if (own.size() > kFetchStage) FetchLinksOf(pairs_[last - kFetchStage], proxy);
         int index = own.back().pair;
         own.pop_back();
         FillHole(index, proxy);
+    }
+}
+
+void TriggerContacts::FetchListsOf(const Pair& pair) {
+    for (int proxy : pair.proxy)
+        __builtin_prefetch(&partners_[static_cast<std::size_t>(proxy)]);
+}
+
+void TriggerContacts::FetchPartnerSlot(const PairLink& link) {
+    const Pair& pair = pairs_[static_cast<std::size_t>(link.pair)];
+    int side = 1 - link.side();
+    const std::vector<PairLink>& list = PairsOf(link.partner());
+    __builtin_prefetch(&list[static_cast<std::size_t>(pair.slot[side])], 1);
+    __builtin_prefetch(&list.back());  // the link that moves into the slot
+}
+
+void TriggerContacts::FetchLinksOf(const Pair& pair, int ending) {
+    for (int side = 0; side < 2; ++side) {
+        // As in FillHole: a partner of the ending proxy no longer lists the pair.
+        if (pair.proxy[1 - side] == ending) continue;
+        const std::vector<PairLink>& list = PairsOf(pair.proxy[side]);
+        auto slot = static_cast<std::size_t>(pair.slot[side]);
+        if (slot < list.size()) __builtin_prefetch(&list[slot], 1);
     }
 }
 
