@@ -30,7 +30,6 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         // A slot freed and taken again in one step is searched twice in a row, with no new marks.
         partners_[static_cast<std::size_t>(b)].markedIn = search_;
     });
-    AddWaiting();
     // Most pairs read only the pairs list and the two proxies' motion; the proxies themselves
     // only where something changed.
     std::uint32_t step = broadPhase_.step();
@@ -83,33 +82,19 @@ void TriggerContacts::Test(Pair& pair, double travel) {
 }
 
 void TriggerContacts::MarkPartners(int proxy) {
-    // The new pairs of the proxy searched before may list this one: they count among its partners.
-    AddWaiting();
     ++search_;
     for (const PairLink& link : PairsOf(proxy))
         partners_[static_cast<std::size_t>(link.partner())].markedIn = search_;
 }
 
 void TriggerContacts::Add(int a, int b) {
-    // The end of b's list lies anywhere: it is fetched now and written once the search of a's
-    // pairs is over, so the misses of a proxy's dozens of new partners overlap.
-    const std::vector<PairLink>& ofB = PairsOf(b);
-    __builtin_prefetch(ofB.data() + ofB.size(), 1);
-    waiting_.push_back({a, b});
-}
-
-void TriggerContacts::AddWaiting() {
-    // In the order found, as if each had been added at once.
-    for (auto [a, b] : waiting_) {
-        int index = static_cast<int>(pairs_.size());
-        std::vector<PairLink>& ofA = PairsOf(a);
-        std::vector<PairLink>& ofB = PairsOf(b);
-        // A limit of no travel: tested in this step.
-        pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
-        ofA.push_back(PairLink::Of(index, b, 0));
-        ofB.push_back(PairLink::Of(index, a, 1));
-    }
-    waiting_.clear();
+    int index = static_cast<int>(pairs_.size());
+    std::vector<PairLink>& ofA = PairsOf(a);
+    std::vector<PairLink>& ofB = PairsOf(b);
+    // A limit of no travel: tested in this step.
+    pairs_.push_back({{a, b}, {static_cast<int>(ofA.size()), static_cast<int>(ofB.size())}, 0.0, false});
+    ofA.push_back(PairLink::Of(index, b, 0));
+    ofB.push_back(PairLink::Of(index, a, 1));
 }
 
 void TriggerContacts::Drop(int index) {

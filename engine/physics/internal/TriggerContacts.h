@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace eng {
@@ -67,10 +66,7 @@ class TriggerContacts {
 
     // Marks the proxy's partners for the search of its new pairs.
     void MarkPartners(int proxy);
-    // Takes the pair in with the next AddWaiting: the search for new pairs adds them before it
-    // marks another proxy's partners, and before the pairs are gone through.
     void Add(int a, int b);
-    void AddWaiting();
     // Ends the pair if it touched and takes it out; the last pair takes its index.
     void Drop(int index);
     void EndTouching(const Pair& pair);
@@ -97,7 +93,6 @@ class TriggerContacts {
     std::vector<Pair> pairs_;
     std::vector<Partners> partners_;            // by proxy
     std::uint64_t search_ = 0;                  // counts the searches for new pairs
-    std::vector<std::pair<int, int>> waiting_;  // pairs found, not yet added
     std::vector<std::uint32_t> endingTouches_;  // EndAll's batch of ends, kept for its room
 };
 
