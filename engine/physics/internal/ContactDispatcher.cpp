@@ -138,6 +138,15 @@ void ContactDispatcher::EndTrigger(TouchId id) {
     End(id);
 }
 
+void ContactDispatcher::EndTriggers(std::span<const TouchId> touches) {
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        // A crowd's touches lie all over touches_: each is asked for a few ends ahead, so that
+        // their misses overlap.
+        if (i + kFetchAhead < touches.size()) __builtin_prefetch(&touches_[touches[i + kFetchAhead]], 1);
+        EndTrigger(touches[i]);
+    }
+}
+
 void ContactDispatcher::Dispatch() {
     if (dispatching_) return;
     dispatching_ = true;

@@ -3,6 +3,7 @@
 #include <box2d/b2_world_callbacks.h>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,9 @@ class ContactDispatcher final : public b2ContactListener {
     // touch with an id of its own, also before the end has been delivered.
     TouchId BeginTrigger(Collider2D& a, Collider2D& b);
     void EndTrigger(TouchId touch);
+    // Ends the touches in their order, as EndTrigger one after another would: the many ends of a
+    // collider switched off in a crowd.
+    void EndTriggers(std::span<const TouchId> touches);
 
     // Delivers everything buffered, in order, also what the handlers themselves cause. A call
     // made while delivering returns at once (the running delivery takes the new events).

@@ -10,6 +10,9 @@ namespace {
 
 // Verdicts cost little but where a pair is tested: a few chunks per thread even that out.
 constexpr std::size_t kJudgeChunksPerThread = 4;
+// How many links ahead a pass over a proxy's list asks for each memory it will touch: the work
+// of the links in between covers the wait, and the lines are still there when their turn comes.
+constexpr std::size_t kFetchStage = 4;
 
 }  // namespace
 
@@ -152,20 +155,80 @@ void TriggerContacts::Drop(int index) {
 void TriggerContacts::EndAll(int proxy) {
     if (static_cast<std::size_t>(proxy) >= partners_.size()) return;  // placed since the last step: no pairs
     std::vector<PairLink>& own = PairsOf(proxy);
+    // The whole list is known up front, so each pass asks for the memory of the links a few
+    // turns ahead: the misses of a crowd's pairs, partner lists and touches overlap instead of
+    // coming one after another.
+    EndTouchesOf(own);
+    UnlinkPartnersOf(own);
+    FillHolesOf(own, proxy);
+}
+
+void TriggerContacts::EndTouchesOf(const std::vector<PairLink>& own) {
     // As one drop after another would report them, from the back of its list: handlers run in
     // the order of the reports.
-    for (auto link = own.rbegin(); link != own.rend(); ++link)
-        EndTouching(pairs_[static_cast<std::size_t>(link->pair)]);
+    endingTouches_.clear();
+    for (std::size_t i = own.size(); i-- > 0;) {
+        if (i >= 2 * kFetchStage)
+            __builtin_prefetch(&pairs_[static_cast<std::size_t>(own[i - 2 * kFetchStage].pair)]);
+        const Pair& pair = pairs_[static_cast<std::size_t>(own[i].pair)];
+        if (pair.touching) endingTouches_.push_back(pair.touch);
+    }
+    dispatcher_.EndTriggers(endingTouches_);
+}
+
+void TriggerContacts::UnlinkPartnersOf(const std::vector<PairLink>& own) {
     // Each partner has one pair with the proxy, so the partners' lists come out the same in any
-    // order; with no report or move of a pair in between, their misses overlap.
-    for (const PairLink& link : own)
-        Unlink(link.pair, 1 - link.side());
+    // order, and none changes before its turn: what is fetched ahead is what the turn reads.
+    // Each fetch needs what the one a stage before brought: the partner's list, its links, the
+    // pair of the link that moves.
+    std::size_t count = own.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kFetchStage < count)
+            __builtin_prefetch(&partners_[static_cast<std::size_t>(own[i + 3 * kFetchStage].partner())]);
+        if (i + 2 * kFetchStage < count) FetchPartnerSlot(own[i + 2 * kFetchStage]);
+        if (i + kFetchStage < count) {
+            const PairLink& moving = PairsOf(own[i + kFetchStage].partner()).back();
+            __builtin_prefetch(&pairs_[static_cast<std::size_t>(moving.pair)], 1);
+        }
+        Unlink(own[i].pair, 1 - own[i].side());
+    }
+}
+
+void TriggerContacts::FillHolesOf(std::vector<PairLink>& own, int proxy) {
     // The holes are filled in the order of the drops, each by the last pair, so the pairs list
-    // and with it the order of later reports come out as after the drops.
+    // and with it the order of later reports come out as after the drops. The pair that fills a
+    // hole a few drops from now is the one that many places from the end, unless a hole that far
+    // back is filled first (then the fetch was for nothing).
     while (!own.empty()) {
+        std::size_t last = pairs_.size() - 1;
+        if (own.size() > 2 * kFetchStage) FetchListsOf(pairs_[last - 2 * kFetchStage]);
+        if (own.size() > kFetchStage) FetchLinksOf(pairs_[last - kFetchStage], proxy);
         int index = own.back().pair;
         own.pop_back();
         FillHole(index, proxy);
+    }
+}
+
+void TriggerContacts::FetchListsOf(const Pair& pair) {
+    for (int proxy : pair.proxy)
+        __builtin_prefetch(&partners_[static_cast<std::size_t>(proxy)]);
+}
+
+void TriggerContacts::FetchPartnerSlot(const PairLink& link) {
+    const Pair& pair = pairs_[static_cast<std::size_t>(link.pair)];
+    int side = 1 - link.side();
+    const std::vector<PairLink>& list = PairsOf(link.partner());
+    __builtin_prefetch(&list[static_cast<std::size_t>(pair.slot[side])], 1);
+    __builtin_prefetch(&list.back());  // the link that moves into the slot
+}
+
+void TriggerContacts::FetchLinksOf(const Pair& pair, int ending) {
+    for (int side = 0; side < 2; ++side) {
+        // As in FillHole: a partner of the ending proxy no longer lists the pair.
+        if (pair.proxy[1 - side] == ending) continue;
+        const std::vector<PairLink>& list = PairsOf(pair.proxy[side]);
+        auto slot = static_cast<std::size_t>(pair.slot[side]);
+        if (slot < list.size()) __builtin_prefetch(&list[slot], 1);
     }
 }
 

@@ -107,6 +107,17 @@ class TriggerContacts {
     // Ends the pair if it touched and takes it out; the last pair takes its index.
     void Drop(int index);
     void EndTouching(const Pair& pair);
+    // Ends the touching pairs of a proxy's list, from its back, as one batch.
+    void EndTouchesOf(const std::vector<PairLink>& own);
+    // Takes the pairs out of the partners' lists, then fills the holes the pairs leave.
+    void UnlinkPartnersOf(const std::vector<PairLink>& own);
+    void FillHolesOf(std::vector<PairLink>& own, int proxy);
+    // Asks for the list headers of the pair's proxies.
+    void FetchListsOf(const Pair& pair);
+    // Asks for the partner's link of the pair and the partner's last link, which Unlink moves.
+    void FetchPartnerSlot(const PairLink& link);
+    // Asks for the links that FillHole rewrites when the pair moves.
+    void FetchLinksOf(const Pair& pair, int ending);
     // Takes the pair out of the list of its proxy on `side`; the last link there takes its slot.
     void Unlink(int index, int side);
     // The last pair moves into the emptied index. `ending`: a proxy whose pairs are all going,
@@ -117,9 +128,10 @@ class TriggerContacts {
     LayeredBroadPhase& broadPhase_;
     ContactDispatcher& dispatcher_;
     std::vector<Pair> pairs_;
-    std::vector<Verdict> verdicts_;   // by pair, within Update
-    std::vector<Partners> partners_;  // by proxy
-    std::uint64_t search_ = 0;        // counts the searches for new pairs
+    std::vector<Verdict> verdicts_;             // by pair, within Update
+    std::vector<Partners> partners_;            // by proxy
+    std::uint64_t search_ = 0;                  // counts the searches for new pairs
+    std::vector<std::uint32_t> endingTouches_;  // EndAll's batch of ends, kept for its room
     Parallelism parallelism_;
     WorkerPool pool_;  // after parallelism_, which sizes it
 };

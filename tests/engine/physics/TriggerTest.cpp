@@ -403,6 +403,63 @@ TEST_F(PhysicsTest, SwitchingOffATriggerInACrowdEndsItsPairsLatestFirst) {
     EXPECT_EQ(Sorted(), (Log{"Aura:enter:Blast", "Blast:enter:Aura"}));
 }
 
+// The same in a crowd far larger than a few pairs: the passes over a long list, whose links are
+// fetched ahead, must report the order one drop after another gives and leave every other
+// pair whole, also those that move into the holes the blast's pairs leave.
+TEST_F(PhysicsTest, SwitchingOffATriggerInALargeCrowdEndsItsPairsLatestFirst) {
+    constexpr int kCrowd = 30;
+    GameObject* aura = Make("Aura", {0, 0}, kKinematicTrigger);
+    aura->transform().SetLocalScale({20, 20, 1});
+    GameObject* blast = Make("Blast", {0, 0}, kKinematicTrigger);
+    blast->transform().SetLocalScale({14, 14, 1});
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.push_back(Make("M" + std::to_string(i), {60.0f + 3 * i, 0},
+                             {Kind::Box, false, RigidbodyType2D::Kinematic}));
+    Step();
+    Log blastList{"Aura"};              // the blast's partners, in its list's order
+    for (int i = 0; i < kCrowd; ++i) {  // one a step: each joins the end of the blast's list
+        crowd[static_cast<std::size_t>(i)]->transform().SetPosition(
+            {-4.5f + 1.5f * static_cast<float>(i % 7), -4.5f + 1.5f * static_cast<float>(i / 7)});
+        Step();
+        blastList.push_back(crowd[static_cast<std::size_t>(i)]->name());
+    }
+    // Leavers from the front, the middle and the end: the last link takes each one's place.
+    std::vector<GameObject*> left;
+    for (int i : {0, 13, kCrowd - 1, 7}) {
+        GameObject* leaver = crowd[static_cast<std::size_t>(i)];
+        leaver->transform().SetPosition({-60.0f - 3 * static_cast<float>(i), 0});
+        Step();
+        auto slot = std::find(blastList.begin(), blastList.end(), leaver->name());
+        *slot = blastList.back();
+        blastList.pop_back();
+        left.push_back(leaver);
+    }
+    log.clear();
+
+    ColliderOf(blast)->SetEnabled(false);
+    Step();
+    Log blastExits;
+    for (const std::string& entry : log) {
+        if (entry.starts_with("Blast:exit:")) blastExits.push_back(entry.substr(11));
+    }
+    EXPECT_EQ(blastExits, Log(blastList.rbegin(), blastList.rend()));
+    EXPECT_EQ(log.size(), 2 * blastExits.size()) << "the other side of each, and nothing else";
+
+    for (GameObject* monster : crowd) {
+        if (std::find(left.begin(), left.end(), monster) != left.end()) continue;
+        log.clear();
+        monster->transform().SetPosition({0, 60});
+        Step();
+        EXPECT_EQ(Sorted(), SortedOf({monster->name() + ":exit:Aura", "Aura:exit:" + monster->name()}));
+        monster->transform().SetPosition({60, 0});
+    }
+    log.clear();
+    ColliderOf(blast)->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Sorted(), (Log{"Aura:enter:Blast", "Blast:enter:Aura"}));
+}
+
 struct DestroyCase {
     const char* name;
     GameObject* (*victim)(Scene&);
