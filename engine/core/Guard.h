@@ -22,4 +22,16 @@ bool Guarded(std::string_view what, std::string_view objectName, F&& f) {
     }
 }
 
+// The same boundary for the engine's calls into a component on its hot paths (each frame's hooks,
+// each contact): the component's name is looked up only when something threw, so the call reads
+// nothing of the component but what the callee reads.
+template <class C, class F>
+void GuardedHook(std::string_view hook, const C& component, F&& f) {
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+        ReportException(hook, component.name(), std::current_exception());
+    }
+}
+
 }  // namespace eng

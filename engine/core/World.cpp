@@ -26,17 +26,6 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
         CollectTree(child->gameObject(), out);
 }
 
-// The exception boundary of a hook; the object's name is only looked up when something threw,
-// so the per-frame passes touch nothing but the component.
-template <class F>
-void CallHook(Component& c, const char* hook, F&& f) {
-    try {
-        std::forward<F>(f)();
-    } catch (...) {
-        ReportException(hook, c.name(), std::current_exception());
-    }
-}
-
 }  // namespace
 
 World::~World() {
@@ -78,7 +67,7 @@ void World::SetActiveInHierarchy(GameObject& object, bool active) {
                 if (!o->activeInHierarchy_) break;
                 if (!c.awoken_) {
                     c.awoken_ = true;
-                    CallHook(c, "Awake", [&] { c.Awake(); });
+                    GuardedHook("Awake", c, [&] { c.Awake(); });
                 }
                 if (o->activeInHierarchy_ && c.enabledSelf() && !c.enableCalled_) EnableComponent(c);
             } else {
@@ -93,7 +82,7 @@ void World::OnComponentAdded(Component& c) {
     GameObject& o = c.gameObject();
     if (!o.activeInHierarchy_) return;
     c.awoken_ = true;
-    CallHook(c, "Awake", [&] { c.Awake(); });
+    GuardedHook("Awake", c, [&] { c.Awake(); });
     if (o.activeInHierarchy_ && c.enabledSelf() && !c.enableCalled_) EnableComponent(c);
 }
 
@@ -108,7 +97,7 @@ void World::OnBehaviourEnabledChanged(Component& c) {
 
 void World::EnableComponent(Component& c) {
     c.enableCalled_ = true;
-    CallHook(c, "OnEnable", [&] { c.OnEnable(); });
+    GuardedHook("OnEnable", c, [&] { c.OnEnable(); });
     if (!c.enableCalled_) return;  // switched off again by its own OnEnable
     if (c.started_) {
         AddLive(c);
@@ -123,7 +112,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     c.enableCalled_ = false;
     RemoveLive(c);
-    CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+    GuardedHook("OnDisable", c, [&] { c.OnDisable(); });
 }
 
 void World::AddLive(Component& c) {
@@ -190,7 +179,7 @@ void World::RunStarts() {
             c->pendingStart_ = false;
             if (c->started_ || !c->enableCalled_) continue;
             c->started_ = true;
-            CallHook(*c, "Start", [&] { c->Start(); });
+            GuardedHook("Start", *c, [&] { c->Start(); });
             if (c->enableCalled_) AddLive(*c);
         }
     }
@@ -211,21 +200,21 @@ void World::ForEachLive(FramePass pass, F&& f) {
 
 void World::RunFixedUpdate(float dt) {
     ForEachLive(FramePass::FixedUpdate,
-                [dt](Component& c) { CallHook(c, "FixedUpdate", [&] { c.FixedUpdate(dt); }); });
+                [dt](Component& c) { GuardedHook("FixedUpdate", c, [&] { c.FixedUpdate(dt); }); });
 }
 
 void World::RunUpdate(float dt) {
-    ForEachLive(FramePass::Update, [dt](Component& c) { CallHook(c, "Update", [&] { c.Update(dt); }); });
+    ForEachLive(FramePass::Update, [dt](Component& c) { GuardedHook("Update", c, [&] { c.Update(dt); }); });
 }
 
 void World::RunLateUpdate(float dt) {
     ForEachLive(FramePass::LateUpdate,
-                [dt](Component& c) { CallHook(c, "LateUpdate", [&] { c.LateUpdate(dt); }); });
+                [dt](Component& c) { GuardedHook("LateUpdate", c, [&] { c.LateUpdate(dt); }); });
 }
 
 void World::BroadcastFocus(bool hasFocus) {
     ForEachLive(FramePass::Focus, [hasFocus](Component& c) {
-        CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
+        GuardedHook("OnApplicationFocus", c, [&] { c.OnApplicationFocus(hasFocus); });
     });
 }
 
@@ -252,7 +241,7 @@ void World::FlushDestroys() {
             for (GameObject* o : tree) {
                 for (std::size_t i = 0; i < o->components_.size(); ++i) {
                     Component& c = *o->components_[i];
-                    if (c.awoken_) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+                    if (c.awoken_) GuardedHook("OnDestroy", c, [&] { c.OnDestroy(); });
                 }
             }
             Expire(*object, expired);

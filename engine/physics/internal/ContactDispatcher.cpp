@@ -255,7 +255,8 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
             Component* component = current ? current->NextOverriding(hook, i) : nullptr;
             if (!component) break;
             if (!self() || !other()) return;
-            try {
+            // A delivery reads of a cold object no more than its handlers: the name only for a log.
+            GuardedHook(NameOf(hook), *component, [&] {
                 if (trigger) {
                     if (enter) {
                         component->OnTriggerEnter2D(*otherCollider);
@@ -267,11 +268,7 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
                 } else {
                     component->OnCollisionExit2D(collision);
                 }
-            } catch (...) {
-                // The name is read only for the log: a delivery reads of a cold object no more
-                // than its handlers.
-                ReportException(NameOf(hook), component->name(), std::current_exception());
-            }
+            });
         }
     }
 }

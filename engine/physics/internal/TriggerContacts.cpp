@@ -118,8 +118,11 @@ std::optional<bool> TriggerContacts::Test(Pair& pair, double travel) const {
 void TriggerContacts::Report(Pair& pair, Verdict verdict) {
     const ShapeProxy& a = broadPhase_[pair.proxy[0]];
     const ShapeProxy& b = broadPhase_[pair.proxy[1]];
-    bool touching = verdict == Verdict::Flips ? !pair.touching
-                                              : ShapesOverlap(a.shape(), a.transform, b.shape(), b.transform);
+    // An unsure pair was measured already and found within a hair of touching: Box2D's test alone
+    // settles it, as in ShapesOverlap.
+    bool touching = verdict == Verdict::Flips
+                        ? !pair.touching
+                        : b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
     if (touching == pair.touching) return;
     pair.touching = touching;
     if (touching) {
