@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +24,15 @@ class ConfigTable : public ConfigBase {
   public:
     // The row whose Id is key, or null.
     static const Row* GetByKey(int key) {
-        const auto& rows = map();
-        const auto it = rows.find(key);
-        return it == rows.end() ? nullptr : it->second;
+        if (!HasLoad) Init();
+        // Combat asks for the same rows several times a hit: a table numbered without big gaps
+        // answers from the key's place, the others search the map.
+        if (!_byPlace.empty()) {
+            const auto place = static_cast<std::uint64_t>(static_cast<std::int64_t>(key) - _firstId);
+            return place < _byPlace.size() ? _byPlace[place] : nullptr;
+        }
+        const auto it = _map.find(key);
+        return it == _map.end() ? nullptr : it->second;
     }
 
     static const std::unordered_map<int, const Row*>& map() {
@@ -62,13 +70,37 @@ class ConfigTable : public ConfigBase {
                      "duplicate Id " + std::to_string(row.Id) + " in row " + std::to_string(index));
             }
         }
-        // Moving the vector keeps its buffer, so the map's row pointers stay valid.
+        // Moving the vector keeps its buffer, so the map's and the places' row pointers stay valid.
+        Places places = PlacesOf(rows);
         _datas = std::move(rows);
         _map = std::move(byId);
+        _firstId = places.firstId;
+        _byPlace = std::move(places.rows);
     }
 
   private:
+    // Each row at its Id's distance from the lowest Id, gaps null; none when the Ids spread so
+    // far that the gaps would outweigh the rows.
+    struct Places {
+        std::int64_t firstId = 0;
+        std::vector<const Row*> rows;
+    };
+    static Places PlacesOf(const std::vector<Row>& rows) {
+        if (rows.empty()) return {};
+        const auto [lowest, highest] = std::minmax_element(
+            rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.Id < b.Id; });
+        const std::int64_t span = static_cast<std::int64_t>(highest->Id) - lowest->Id + 1;
+        if (span > 2 * static_cast<std::int64_t>(rows.size()) + kPlacesSlack) return {};
+        Places places{lowest->Id, std::vector<const Row*>(static_cast<std::size_t>(span), nullptr)};
+        for (const Row& row : rows)
+            places.rows[static_cast<std::size_t>(row.Id - places.firstId)] = &row;
+        return places;
+    }
+    static constexpr std::int64_t kPlacesSlack = 64;
+
     static inline bool HasLoad = false;
     static inline std::unordered_map<int, const Row*> _map;
     static inline std::vector<Row> _datas;
+    static inline std::int64_t _firstId = 0;
+    static inline std::vector<const Row*> _byPlace;
 };

@@ -15,6 +15,7 @@
 #include "game/foundation/profile/MonsterData.h"
 #include "game/foundation/profile/PlayerAttrType.h"
 
+struct ConfigCharacter;
 struct ConfigGameLevel;
 class SkillNumbers;
 enum class SkillType : int;
@@ -270,7 +271,9 @@ class PlayerInfo : private PlayerInfoValues {
   private:
     PlayerInfo() = default;
 
-    bool HasCharacterRow() const;
+    // The current character's row, looked up once per combat value; null when the table has none.
+    const ConfigCharacter* CharacterRow() const;
+    static float AttrOf(const ConfigCharacter* row, PlayerAttrType type);
     float Num(SkillType type) const;
     void UpgradePlayerLevel();
     void UpgradeSkillEnergyLevel();

@@ -13,7 +13,14 @@
 #include "game/foundation/util/NumberText.h"
 
 float PlayerInfo::GetPlayerAttrData(PlayerAttrType type) const {
-    const ConfigCharacter* row = ConfigCharacter::GetByKey(currentCharacterId_);
+    return AttrOf(CharacterRow(), type);
+}
+
+const ConfigCharacter* PlayerInfo::CharacterRow() const {
+    return ConfigCharacter::GetByKey(currentCharacterId_);
+}
+
+float PlayerInfo::AttrOf(const ConfigCharacter* row, PlayerAttrType type) {
     if (!row) return 0;
     switch (type) {
         case PlayerAttrType::Attack:
@@ -36,26 +43,24 @@ float PlayerInfo::GetPlayerAttrData(PlayerAttrType type) const {
     return 0;
 }
 
-// Without its character row a profile has no life or attack at all, whatever its bonuses.
-bool PlayerInfo::HasCharacterRow() const {
-    return ConfigCharacter::GetByKey(currentCharacterId_) != nullptr;
-}
-
 float PlayerInfo::Num(SkillType type) const {
     return skillNumbers_ ? skillNumbers_->GetSkillDataNum(type) : 0.0f;
 }
 
+// Without its character row a profile has no life or attack at all, whatever its bonuses.
 int PlayerInfo::PlayerLife() const {
-    if (!HasCharacterRow()) return 0;
+    const ConfigCharacter* row = CharacterRow();
+    if (!row) return 0;
     const PlayerAttrType life = PlayerAttrType::Life;
-    const float sum = GetPlayerAttrData(life) + GetPlayerUpgradeAttrData(life) + GetEquipAtrrData(life);
+    const float sum = AttrOf(row, life) + GetPlayerUpgradeAttrData(life) + GetEquipAtrrData(life);
     return CombatFormula::Scaled(sum, Num(SkillType::LifeRate) + 1 + Num(SkillType::EquipLifeRate));
 }
 
 int PlayerInfo::PlayerAttack() const {
-    if (!HasCharacterRow()) return 0;
+    const ConfigCharacter* row = CharacterRow();
+    if (!row) return 0;
     const PlayerAttrType attack = PlayerAttrType::Attack;
-    const float sum = GetPlayerAttrData(attack) + GetPlayerUpgradeAttrData(attack) + GetEquipAtrrData(attack);
+    const float sum = AttrOf(row, attack) + GetPlayerUpgradeAttrData(attack) + GetEquipAtrrData(attack);
     return CombatFormula::Scaled(sum, Num(SkillType::AttackRate) + 1 + Num(SkillType::EquipAttackRate) +
                                           Num(SkillType::EquipKillAttackRate));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -182,6 +183,54 @@ TEST(ConfigTable, ReadsWrongKindsAsTheColumnDefault) {
     EXPECT_EQ(rows[1].Speed, 100.0f);
     EXPECT_EQ(rows[2].Name, "");
     EXPECT_EQ(rows[2].Speed, 0.0f);
+}
+
+// Tables numbered densely answer from the key's place, sparse ones from the map; either way every
+// key gets the answer the map gives, also after the rows were replaced by a table of the other kind.
+TEST(ConfigTable, FindsEveryRowByKeyWhateverTheNumbering) {
+    ConfigResourceRoot root;
+    using Table = ConfigCase<1002>;
+    root.Write("Configs/ConfigCase1002.txt", TableEnvelope::Pack("[]", ConfigResourceRoot::kTestSalt));
+    ASSERT_TRUE(Table::datas().empty());
+
+    struct NumberingCase {
+        const char* label;
+        std::vector<int> ids;
+    };
+    const NumberingCase cases[] = {
+        {"counted from 1", {1, 2, 3, 4}},
+        {"out of order with gaps", {7, 3, 12, 5}},
+        {"negative and zero", {-2, 0, 1, -5}},
+        {"far apart", {1, 100000, 3500}},
+        {"one row", {42}},
+        {"none", {}},
+        {"at the ends of int", {INT_MIN, INT_MAX}},
+        {"counted from 1 again", {1, 2, 3}},
+    };
+    for (const NumberingCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string json = "[";
+        for (int id : c.ids)
+            json += (json.size() > 1 ? "," : "") + std::string("{\"Id\":") + std::to_string(id) + "}";
+        ConfigTable<Table>::FromJson(json + "]");
+
+        // Every row, its neighbours, and keys beyond either end of every numbering.
+        std::vector<long long> keys = {INT_MIN, INT_MIN + 1LL, -1,     0, 1, 2, 6, 13, 99, 3499,
+                                       3501,    INT_MAX - 1LL, INT_MAX};
+        for (int id : c.ids)
+            keys.insert(keys.end(), {id - 1LL, id + 0LL, id + 1LL});
+        for (long long wide : keys) {
+            if (wide < INT_MIN || wide > INT_MAX) continue;
+            const int key = static_cast<int>(wide);
+            const auto listed = Table::map().find(key);
+            const Table* expected = listed == Table::map().end() ? nullptr : listed->second;
+            EXPECT_EQ(Table::GetByKey(key), expected) << "key " << key;
+            if (expected) {
+                EXPECT_EQ(expected->Id, key);
+            }
+        }
+        EXPECT_EQ(Table::map().size(), c.ids.size());
+    }
 }
 
 }  // namespace
