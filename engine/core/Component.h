@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -133,6 +134,8 @@ class Behaviour : public Component {
     void StopAllRoutines();
 
   private:
+    friend class Scheduler;
+
     RoutineHandle StartOwnedRoutine(Routine routine, const Object* owner);
     // A delayed call is its key and this, so scheduling one allocates nothing.
     template <class T>
@@ -144,6 +147,9 @@ class Behaviour : public Component {
     bool IsInvokingKey(MethodKey key) const;
 
     bool enabled_ = true;
+    // Where the scheduler lists what this has scheduled, or none: a behaviour with nothing
+    // scheduled (most, as they go in and out of pools) is cancelled and stopped without a lookup.
+    std::uint32_t scheduleRecord_ = ~std::uint32_t{0};
 };
 
 }  // namespace eng

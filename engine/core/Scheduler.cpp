@@ -12,6 +12,8 @@ namespace eng {
 
 namespace {
 
+constexpr std::size_t kEntryReadAhead = 8;
+
 const std::string& OwnerName(const Behaviour* owner) {
     static const std::string none;
     return owner ? owner->name() : none;
@@ -33,8 +35,36 @@ void Scheduler::AddInvoke(Behaviour* owner, MethodKey key, double due, InvokeCal
     entry.call = call;
     entry.seq = nextSeq_++;
     entry.inBatch = false;
-    LinkInvoke(listed_[owner], slot);
+    LinkInvoke(ListFor(*owner), slot);
     queue_.Push(QueuedCall{due, entry.seq, slot});
+}
+
+Scheduler::Listed* Scheduler::ListedOf(const Behaviour* behaviour) {
+    return const_cast<Listed*>(static_cast<const Scheduler*>(this)->ListedOf(behaviour));
+}
+
+const Scheduler::Listed* Scheduler::ListedOf(const Behaviour* behaviour) const {
+    if (!behaviour || behaviour->scheduleRecord_ == kNoRecord) return nullptr;
+    return &listed_[behaviour->scheduleRecord_];
+}
+
+Scheduler::Listed& Scheduler::ListFor(Behaviour& behaviour) {
+    if (behaviour.scheduleRecord_ != kNoRecord) return listed_[behaviour.scheduleRecord_];
+    if (freeRecords_.empty()) {
+        behaviour.scheduleRecord_ = static_cast<std::uint32_t>(listed_.size());
+        return listed_.emplace_back();
+    }
+    behaviour.scheduleRecord_ = freeRecords_.back();
+    freeRecords_.pop_back();
+    return listed_[behaviour.scheduleRecord_];
+}
+
+void Scheduler::DropIfEmpty(Behaviour& behaviour) {
+    Listed& listed = listed_[behaviour.scheduleRecord_];
+    if (!listed.Empty()) return;
+    // A freed record keeps its routine list's memory for the next behaviour to take it.
+    freeRecords_.push_back(behaviour.scheduleRecord_);
+    behaviour.scheduleRecord_ = kNoRecord;
 }
 
 Scheduler::Slot Scheduler::NewInvokeSlot() {
@@ -52,13 +82,11 @@ void Scheduler::FreeInvokeSlot(Slot slot) {
     entry.call = nullptr;
     entry.seq = 0;  // what still names the slot in the queue or the batch is stale from now on
     entry.owner = nullptr;
-    entry.listed = nullptr;
     freeInvokes_.push_back(slot);
 }
 
 void Scheduler::LinkInvoke(Listed& listed, Slot slot) {
     InvokeEntry& entry = invokes_[slot];
-    entry.listed = &listed;
     entry.prev = kNoSlot;
     entry.next = listed.invokes;
     if (listed.invokes != kNoSlot) invokes_[listed.invokes].prev = slot;
@@ -70,15 +98,15 @@ void Scheduler::UnlinkInvoke(Slot slot) {
     if (entry.prev != kNoSlot) {
         invokes_[entry.prev].next = entry.next;
     } else {
-        entry.listed->invokes = entry.next;
+        listed_[entry.owner->scheduleRecord_].invokes = entry.next;
     }
     if (entry.next != kNoSlot) invokes_[entry.next].prev = entry.prev;
 }
 
-void Scheduler::CancelInvokes(const Behaviour* owner, const MethodKey* key) {
-    auto it = listed_.find(owner);
-    if (it == listed_.end()) return;
-    for (Slot slot = it->second.invokes; slot != kNoSlot;) {
+void Scheduler::CancelInvokes(Behaviour* owner, const MethodKey* key) {
+    const Listed* listed = ListedOf(owner);
+    if (!listed) return;
+    for (Slot slot = listed->invokes; slot != kNoSlot;) {
         const Slot next = invokes_[slot].next;  // read first: the cancel frees the entry
         if (!key || invokes_[slot].key == *key) {
             UnlinkInvoke(slot);
@@ -86,7 +114,7 @@ void Scheduler::CancelInvokes(const Behaviour* owner, const MethodKey* key) {
         }
         slot = next;
     }
-    DropIfEmpty(it);
+    DropIfEmpty(*owner);
     if (staleInQueue_ * 2 > queue_.size()) CompactQueue();
 }
 
@@ -97,9 +125,9 @@ void Scheduler::Cancel(Slot slot) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const MethodKey* key) const {
-    auto it = listed_.find(owner);
-    if (it == listed_.end()) return false;
-    for (Slot slot = it->second.invokes; slot != kNoSlot; slot = invokes_[slot].next) {
+    const Listed* listed = ListedOf(owner);
+    if (!listed) return false;
+    for (Slot slot = listed->invokes; slot != kNoSlot; slot = invokes_[slot].next) {
         if (!key || invokes_[slot].key == *key) return true;
     }
     return false;
@@ -117,7 +145,7 @@ RoutineHandle Scheduler::StartRoutine(Behaviour* host, Routine routine, const Ob
         entry->hasOwner = true;
     }
     RoutineEntry& ref = *entry;
-    listed_[host].routines.push_back(&ref);
+    ListFor(*host).routines.push_back(&ref);
     routines_.push_back(std::move(entry));
     // The first segment runs at once, inside the caller's frame; it does not count as this
     // frame's resume, so a routine that waits a frame or 0 s continues on the next frame.
@@ -126,35 +154,35 @@ RoutineHandle Scheduler::StartRoutine(Behaviour* host, Routine routine, const Ob
     return RoutineHandle{ref.ended ? 0 : ref.id};
 }
 
-void Scheduler::StopRoutine(const Behaviour* host, RoutineHandle handle) {
-    auto it = listed_.find(host);
-    if (it == listed_.end()) return;
-    auto& routines = it->second.routines;
+void Scheduler::StopRoutine(Behaviour* host, RoutineHandle handle) {
+    Listed* listed = ListedOf(host);
+    if (!listed) return;
+    auto& routines = listed->routines;
     auto found = std::find_if(routines.begin(), routines.end(),
                               [&](const RoutineEntry* r) { return r->id == handle.id; });
     if (found == routines.end()) return;
     RoutineEntry& entry = **found;
     routines.erase(found);
-    DropIfEmpty(it);
+    DropIfEmpty(*host);
     End(entry);
 }
 
-void Scheduler::StopRoutines(const Behaviour* host) {
-    auto it = listed_.find(host);
-    if (it == listed_.end() || it->second.routines.empty()) return;
+void Scheduler::StopRoutines(Behaviour* host) {
+    Listed* listed = ListedOf(host);
+    if (!listed || listed->routines.empty()) return;
     // Taken out first: ending a routine runs its locals' destructors, which may schedule anew.
-    std::vector<RoutineEntry*> routines = std::exchange(it->second.routines, {});
-    DropIfEmpty(it);
+    std::vector<RoutineEntry*> routines = std::exchange(listed->routines, {});
+    DropIfEmpty(*host);
     for (RoutineEntry* r : routines)
         End(*r);
 }
 
-void Scheduler::Forget(const Behaviour* behaviour) {
+void Scheduler::Forget(Behaviour* behaviour) {
     if (runningOwner_ == behaviour) runningOwner_ = nullptr;
-    auto it = listed_.find(behaviour);
-    if (it == listed_.end()) return;
-    Listed gone = std::move(it->second);
-    listed_.erase(it);
+    Listed* listed = ListedOf(behaviour);
+    if (!listed) return;
+    Listed gone = std::exchange(*listed, {});
+    DropIfEmpty(*behaviour);
     // The whole list goes, so its entries are not unlinked one by one.
     for (Slot slot = gone.invokes; slot != kNoSlot;) {
         const Slot next = invokes_[slot].next;
@@ -196,17 +224,13 @@ void Scheduler::Resume(RoutineEntry& entry, std::uint64_t frame) {
 }
 
 void Scheduler::UnlistRoutine(const RoutineEntry& entry) {
-    auto it = listed_.find(entry.host);
-    ENG_ASSERT(it != listed_.end());
-    std::vector<RoutineEntry*>& routines = it->second.routines;
+    Listed* listed = ListedOf(entry.host);
+    ENG_ASSERT(listed);
+    std::vector<RoutineEntry*>& routines = listed->routines;
     auto found = std::find(routines.begin(), routines.end(), &entry);
     ENG_ASSERT(found != routines.end());
     routines.erase(found);
-    DropIfEmpty(it);
-}
-
-void Scheduler::DropIfEmpty(ListedMap::iterator it) {
-    if (it->second.Empty()) listed_.erase(it);
+    DropIfEmpty(*entry.host);
 }
 
 void Scheduler::CompactQueue() {
@@ -217,16 +241,27 @@ void Scheduler::CompactQueue() {
 
 void Scheduler::TakeDueCalls(double now) {
     while (!queue_.empty() && queue_.Top().due <= now) {
-        const QueuedCall queued = queue_.Top();
+        batch_.push_back(queue_.Top());
         queue_.Pop();
+    }
+    // The entries of a crowd's calls lie all over invokes_: all the calls due are known by now, so
+    // the entry of one a few places ahead is asked for while this one's is read, and the waits
+    // overlap. Nothing runs before the batch is sorted out, so it is as if each call was looked
+    // at as it left the queue.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < batch_.size(); ++i) {
+        if (i + kEntryReadAhead < batch_.size())
+            __builtin_prefetch(&invokes_[batch_[i + kEntryReadAhead].slot]);
+        const QueuedCall queued = batch_[i];
         if (IsStale(queued)) {
             --staleInQueue_;
             continue;
         }
         // Off the queue, yet still listed under its owner until its turn comes.
         invokes_[queued.slot].inBatch = true;
-        batch_.push_back(queued);
+        batch_[kept++] = queued;
     }
+    batch_.resize(kept);
 }
 
 void Scheduler::RunCall(Slot slot) {
@@ -234,7 +269,7 @@ void Scheduler::RunCall(Slot slot) {
     // No longer pending once it runs: a call that cancels or asks for its own method finds only
     // the calls still to come.
     UnlinkInvoke(slot);
-    if (entry.listed->Empty()) listed_.erase(entry.owner);
+    DropIfEmpty(*entry.owner);
     // Taken out and the slot freed before the call: the calls it makes may reuse the slot or grow
     // the entries under it.
     const InvokeCall call = entry.call;

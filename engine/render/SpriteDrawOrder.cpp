@@ -96,23 +96,27 @@ void SpriteDrawOrder::DropRemoved() {
     Renumber();
 }
 
-void SpriteDrawOrder::Renumber() {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+void SpriteDrawOrder::Renumber(std::size_t first) {
+    for (std::size_t i = first; i < entries_.size(); ++i)
         positions_[entries_[i].slot] = static_cast<std::uint32_t>(i);
 }
 
 bool SpriteDrawOrder::Refresh(Entry& entry, bool layersChanged) {
-    const Entry was = entry;
+    bool keepsPlace = true;
     if (entry.placeChanged || layersChanged) {
         const SpriteRenderer& renderer = *entry.renderer;
-        entry.layer = renderer.sortingLayerIndex();
-        entry.order = renderer.sortingOrder();
-        entry.sequence = renderer.enableSequence();
+        const int layer = renderer.sortingLayerIndex();
+        const int order = renderer.sortingOrder();
+        const std::uint64_t sequence = renderer.enableSequence();
+        keepsPlace = layer == entry.layer && order == entry.order && sequence == entry.sequence;
+        entry.layer = layer;
+        entry.order = order;
+        entry.sequence = sequence;
         entry.placeChanged = false;
     }
+    const float z = entry.z;
     entry.world = entry.transform->LocalToWorld(entry.z);
-    return entry.layer == was.layer && entry.order == was.order && entry.z == was.z &&
-           entry.sequence == was.sequence;
+    return keepsPlace && entry.z == z;
 }
 
 const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
@@ -124,43 +128,49 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
     // together in place; the others (and those added since) are taken out.
     moved_.clear();
     std::size_t kept = 0;
+    // Up to the first entry taken out (or a hole), every entry stays where it was.
+    std::size_t firstShifted = before;
     for (std::size_t i = 0; i < before; ++i) {
         if (i + kReadAhead < before) __builtin_prefetch(entries_[i + kReadAhead].transform);
         // A hole's transform may be gone with its object: only a live entry's is read.
         if (i + kParentReadAhead < before && entries_[i + kParentReadAhead].renderer)
             __builtin_prefetch(entries_[i + kParentReadAhead].transform->parent());
         Entry& entry = entries_[i];
-        if (!entry.renderer) continue;
-        // Refreshed whether sorted or not: an entry added since needs its place too.
-        if (Refresh(entry, layersChanged) && i < sorted_) {
+        // A hole's transform may be gone with its object: only a live entry is refreshed.
+        if (entry.renderer && Refresh(entry, layersChanged) && i < sorted_) {
             if (kept != i) entries_[kept] = entry;
             ++kept;
-        } else {
-            moved_.push_back(entry);
+            continue;
         }
+        // Refreshed whether sorted or not: an entry added since needs its place too.
+        if (entry.renderer) moved_.push_back(entry);
+        firstShifted = std::min(firstShifted, i);
     }
     entries_.resize(kept);
-    MergeMoved();
+    firstShifted = std::min(firstShifted, MergeMoved());
     sorted_ = entries_.size();
     removed_ = 0;
-    if (kept != before) Renumber();
+    Renumber(firstShifted);
     return entries_;
 }
 
-void SpriteDrawOrder::MergeMoved() {
-    if (moved_.empty()) return;
+std::size_t SpriteDrawOrder::MergeMoved() {
+    if (moved_.empty()) return entries_.size();
     std::sort(moved_.begin(), moved_.end(), DrawsBefore);
     // Merged from the back, in place: the entries ahead of the first one taken out never move, and
     // no second list is filled and swapped in.
     std::size_t kept = entries_.size(), taken = moved_.size();
     entries_.resize(kept + taken);
-    for (std::size_t to = kept + taken; taken > 0;) {
+    std::size_t to = kept + taken;
+    while (taken > 0) {
         --to;
         if (kept > 0 && DrawsBefore(moved_[taken - 1], entries_[kept - 1]))
             entries_[to] = entries_[--kept];
         else
             entries_[to] = moved_[--taken];
     }
+    // Where the first of those taken out went: everything ahead of it stayed.
+    return to;
 }
 
 }  // namespace eng

@@ -65,9 +65,11 @@ class SpriteDrawOrder {
     // Brings an entry's depth and world placement (and its layer and order, where they changed)
     // up to date; says whether it keeps its place in the order.
     static bool Refresh(Entry& entry, bool layersChanged);
-    void MergeMoved();
+    // Returns the first index whose entry is not the one that was there before.
+    std::size_t MergeMoved();
     void DropRemoved();
-    void Renumber();
+    // Writes where the entries from `first` on now are.
+    void Renumber(std::size_t first = 0);
 
     // [0, sorted_) in draw order as of the last update (with holes where renderers left), then
     // the renderers added since.

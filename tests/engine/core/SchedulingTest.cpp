@@ -124,6 +124,10 @@ TEST(DelayedCalls, EqualDueTimesRunInTheOrderMadeWhenCancelsLeaveGaps) {
         {"most cancelled, so the queue is swept",
          {"+A", "+B", "+C", "+D", "-A", "-B", "-C", "+E", "+F"},
          {"D", "E", "F"}},
+        {"gaps all through a batch longer than the scheduler reads ahead",
+         {"+A", "+B", "+C", "+D", "+E", "+F", "+G", "+H", "+I", "+J", "+K", "+L", "-B", "-E", "-H", "-K",
+          "-L"},
+         {"A", "C", "D", "F", "G", "I", "J"}},
     };
     for (const Case& c : cases) {
         eng::testing::TestApp app;
@@ -162,6 +166,42 @@ TEST(DelayedCalls, ACallMadeByTheBatchWaitsForTheNextFrameAlsoInACancelledCallsP
     EXPECT_TRUE(b->IsInvoking(&Ticker::Tick));
     app.StepFrames(1);
     EXPECT_EQ(b->ticks, 1);
+}
+
+// What a behaviour has scheduled is kept in a record that is handed to another behaviour once the
+// first has nothing left: whoever holds a record now, each behaviour's calls and routines stay its
+// own.
+TEST(DelayedCalls, BehavioursTakingTurnsWithTheSchedulersRecordsKeepTheirOwnSchedule) {
+    eng::testing::TestApp app;
+    auto* a = GameObject::Create("A")->AddComponent<Ticker>();
+    auto* b = GameObject::Create("B")->AddComponent<Ticker>();
+    auto* c = GameObject::Create("C")->AddComponent<Ticker>();
+    a->Invoke(&Ticker::Tick, 0.1f);
+    app.StepSeconds(0.2f);  // a ran its call and has nothing left
+    b->Invoke(&Ticker::Tick, 0.5f);
+    a->StartRoutine(a->Forever());
+    a->Invoke(&Ticker::Tick, 0.5f);
+    c->Invoke(&Ticker::Tick, 0.5f);
+    c->CancelInvoke();  // c gives its record back at once
+    b->StartRoutine(b->Forever());
+    a->CancelInvoke();  // a keeps its routine
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_TRUE(b->IsInvoking(&Ticker::Tick));
+    b->StopAllRoutines();  // b keeps its call
+    EXPECT_TRUE(b->IsInvoking(&Ticker::Tick));
+    eng::Destroy(&c->gameObject());
+    const std::size_t aSteps = a->steps.size(), bSteps = b->steps.size();
+    app.StepSeconds(0.6f);
+    EXPECT_EQ(a->ticks, 1);
+    EXPECT_EQ(b->ticks, 1);
+    EXPECT_GT(a->steps.size(), aSteps);
+    EXPECT_EQ(b->steps.size(), bSteps);
+    EXPECT_EQ(app.app().scheduler().RoutineCount(), 1u);
+    a->StopAllRoutines();
+    b->Invoke(&Ticker::Tick, 0.1f);
+    app.StepSeconds(0.2f);
+    EXPECT_EQ(b->ticks, 2);
+    EXPECT_EQ(app.app().scheduler().RoutineCount(), 0u);
 }
 
 TEST(Routines, FirstSegmentRunsAtOnceThenWaitsOnFrameTime) {
