@@ -30,7 +30,9 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
     int searching = -1;
     // A step has about the pairs the last one left: a crowd's verdicts are spread again.
     bool crowded = pool_.workers() > 0 && pairs_.size() >= parallelism_.minPairs;
-    // Only in a crowd: among few pairs a search costs less than handing it out.
+    // Only in a crowd: among few pairs a search costs less than handing it out. Spread, it
+    // costs no more than on the main thread alone, and the threads it wakes are up for the
+    // verdicts instead of spinning beside it.
     bool spreadSearch = crowded && broadPhase_.movedCount() >= parallelism_.minMoved;
     // Up by the time the verdicts come, when the search does not wake them first.
     if (crowded && !spreadSearch) pool_.WakeAhead();
