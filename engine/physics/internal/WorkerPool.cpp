@@ -14,6 +14,17 @@ void Pause() {
 #endif
 }
 
+// A spin's turn: mostly a pause, and now and then the core for whatever else waits for it. On a
+// machine with cores to spare that costs a microsecond; on a busy one the spin takes no core
+// from the threads that have work (the main thread among them).
+void GiveWay(unsigned round) {
+    if (round % 16 == 0) {
+        std::this_thread::yield();
+    } else {
+        Pause();
+    }
+}
+
 }  // namespace
 
 int WorkerPool::DefaultWorkers() {
@@ -84,14 +95,9 @@ void WorkerPool::WakeSleepers() {
 }
 
 void WorkerPool::AwaitLeaving() const {
-    for (unsigned round = 1; inside_.load(std::memory_order_seq_cst) != 0; ++round) {
-        // A thread that lost its core holds its chunk until it runs again: give way to it.
-        if (round % 1024 == 0) {
-            std::this_thread::yield();
-        } else {
-            Pause();
-        }
-    }
+    // A thread that lost its core holds its chunk until it runs again: give way to it.
+    for (unsigned round = 1; inside_.load(std::memory_order_seq_cst) != 0; ++round)
+        GiveWay(round);
 }
 
 void WorkerPool::Serve(std::uint64_t seen) {
@@ -122,7 +128,7 @@ WorkerPool::Signal WorkerPool::Spin(std::uint64_t seen, std::uint64_t rests) con
         if (rests_.load(std::memory_order_relaxed) != rests) return Signal::Rest;
         // The clock costs more than a look at the state: read now and then.
         if (round % 64 == 0 && std::chrono::steady_clock::now() >= deadline) return Signal::TimedOut;
-        Pause();
+        GiveWay(round);
     }
 }
 
