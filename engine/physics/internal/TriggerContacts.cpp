@@ -1,5 +1,7 @@
 #include "engine/physics/internal/TriggerContacts.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/LayeredBroadPhase.h"
 #include "engine/physics/internal/ShapeOverlap.h"
@@ -8,7 +10,9 @@ namespace eng {
 
 namespace {
 
-// Verdicts cost little but where a pair is tested: a few chunks per thread even that out.
+// Verdicts cost little but where a pair is tested: chunks of a few microseconds' work even
+// that out.
+constexpr std::size_t kPairsPerChunk = 512;
 constexpr std::size_t kJudgeChunksPerThread = 4;
 // How many links ahead a pass over a proxy's list asks for each memory it will touch: the work
 // of the links in between covers the wait, and the lines are still there when their turn comes.
@@ -24,10 +28,14 @@ void TriggerContacts::SetParallelism(const Parallelism& parallelism) {
 void TriggerContacts::Update(const LayerMatrix& layers) {
     if (partners_.size() < broadPhase_.size()) partners_.resize(broadPhase_.size());
     int searching = -1;
-    // Only in a crowd: among few pairs a search costs less than waking the threads, and the
-    // threads woken for the searches stay for the verdicts.
-    bool spreadSearch = pool_.workers() > 0 && pairs_.size() >= parallelism_.minPairs &&
-                        broadPhase_.movedCount() >= parallelism_.minMoved;
+    // A step has about the pairs the last one left: a crowd's verdicts are spread again.
+    bool crowded = pool_.workers() > 0 && pairs_.size() >= parallelism_.minPairs;
+    // Only in a crowd: among few pairs a search costs less than handing it out. Spread, it
+    // costs no more than on the main thread alone, and the threads it wakes are up for the
+    // verdicts instead of spinning beside it.
+    bool spreadSearch = crowded && broadPhase_.movedCount() >= parallelism_.minMoved;
+    // Up by the time the verdicts come, when the search does not wake them first.
+    if (crowded && !spreadSearch) pool_.WakeAhead();
     broadPhase_.ForEachNewPair(
         layers,
         [&](int a, int b) {
@@ -45,6 +53,7 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
         },
         spreadSearch ? &pool_ : nullptr);
     JudgeAll(layers);
+    pool_.Rest();  // the step's last job
     // Applied in the pairs' order, as judging one pair after another would: a drop moves the last
     // pair into the hole, and its verdict with it, and that index is looked at again.
     for (std::size_t i = 0; i < pairs_.size();) {
@@ -63,8 +72,11 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
 void TriggerContacts::JudgeAll(const LayerMatrix& layers) {
     verdicts_.resize(pairs_.size());
     std::uint32_t step = broadPhase_.step();
+    // Small chunks taken as the threads come, so the last one to finish is never far behind;
+    // and a few for each thread however few the pairs.
+    std::size_t threads = static_cast<std::size_t>(pool_.workers() + 1);
     std::size_t chunks = pairs_.size() >= parallelism_.minPairs
-                             ? kJudgeChunksPerThread * static_cast<std::size_t>(pool_.workers() + 1)
+                             ? std::max(kJudgeChunksPerThread * threads, pairs_.size() / kPairsPerChunk)
                              : 1;
     pool_.Run(pairs_.size(), chunks, [&](std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)

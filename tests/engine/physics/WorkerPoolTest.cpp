@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -14,6 +17,40 @@ struct Range {
     std::size_t begin = 0, end = 0;
     int calls = 0;
 };
+
+// A job whose chunks count their calls; false unless each chunk ran once.
+bool RunsEachChunkOnce(WorkerPool& pool, std::size_t chunks) {
+    std::vector<int> calls(chunks, 0);
+    pool.Run(chunks * 3, chunks, [&](std::size_t chunk, std::size_t, std::size_t) { ++calls[chunk]; });
+    return calls == std::vector<int>(chunks, 1);
+}
+
+// A job whose first chunk on the calling thread waits for a chunk on another: false if no thread
+// came to take one.
+bool SharedWithAThread(WorkerPool& pool) {
+    std::atomic<bool> shared{false};
+    std::thread::id caller = std::this_thread::get_id();
+    pool.Run(4, 4, [&](std::size_t, std::size_t, std::size_t) {
+        if (std::this_thread::get_id() != caller) {
+            shared = true;
+            return;
+        }
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!shared && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+    });
+    return shared;
+}
+
+// Polls, as a sleep may come late on a busy machine; false if it never came.
+bool AllFallAsleep(const WorkerPool& pool) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pool.sleeping() != pool.workers()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
 
 TEST(WorkerPool, CutsTheWorkIntoOrderedRangesEachDoneOnce) {
     struct Case {
@@ -82,6 +119,46 @@ TEST(WorkerPool, JobAfterJobEachCompleteWhenRunReturns) {
             sum += sizes[chunk];
         }
         ASSERT_EQ(sum, count) << "job " << job;
+    }
+}
+
+// Threads spin only for a while: whether the caller sends them to sleep, forgets to, or wakes
+// them for a job that never comes, they end up asleep, and the next job wakes them.
+TEST(WorkerPool, ThreadsSleepWhenNoJobComesAndWakeForTheNext) {
+    struct Case {
+        const char* label;
+        bool rest;       // after the job
+        bool wakeAhead;  // once asleep
+    };
+    const Case cases[] = {
+        {"sent to sleep", true, false},
+        {"the spin runs out", false, false},
+        {"woken ahead for nothing", true, true},
+    };
+    for (const Case& c : cases) {
+        WorkerPool pool(3);
+        ASSERT_TRUE(RunsEachChunkOnce(pool, 12)) << c.label;
+        if (c.rest) pool.Rest();
+        ASSERT_TRUE(AllFallAsleep(pool)) << c.label;
+        if (c.wakeAhead) {
+            pool.WakeAhead();
+            ASSERT_TRUE(AllFallAsleep(pool)) << c.label;
+        }
+        EXPECT_TRUE(SharedWithAThread(pool)) << c.label;
+        EXPECT_TRUE(RunsEachChunkOnce(pool, 12)) << c.label;
+    }
+}
+
+// Jobs that come while the threads spin, fall asleep, are woken ahead or sent to sleep: none is
+// missed or done twice, and no thread keeps the pool from going.
+TEST(WorkerPool, JobsAmongWakesAndRests) {
+    WorkerPool pool(4);
+    for (int job = 0; job < 2000; ++job) {
+        if (job % 3 == 0) pool.WakeAhead();
+        ASSERT_TRUE(RunsEachChunkOnce(pool, 2 + static_cast<std::size_t>(job % 7))) << "job " << job;
+        if (job % 5 == 0) pool.Rest();
+        // Now and then long enough for some threads to give up spinning.
+        if (job % 97 == 0) std::this_thread::sleep_for(WorkerPool::kSpinLimit);
     }
 }
 
