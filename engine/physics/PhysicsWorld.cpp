@@ -32,6 +32,9 @@ constexpr float kPinnedDamping = 1e6f;
 // before it is read, in stages a few turns apart, each finding its address in what the stage
 // before brought, so the misses of many turns overlap instead of following one another.
 constexpr std::size_t kFetchStage = 4;
+// Below this many bodies and loose colliders the walk's lines stay in the caches from one step to
+// the next, and fetching ahead would only cost its own instructions.
+constexpr std::size_t kFetchAheadFrom = 1024;
 
 // Box2D finds the pairs that a refilter allows only when it next looks for new pairs, which it
 // does at the start of a step only after a fixture or a placement changed. Placing a body
@@ -162,9 +165,10 @@ void PhysicsWorld::Sync() {
     // collider's object for its layer.
     const bool layersChanged = GameObject::layerChanges() != layersSeen_;
     layersSeen_ = GameObject::layerChanges();
+    const bool fetchAhead = bodies_.size() + loose_.size() >= kFetchAheadFrom;
     // A body first, then the colliders on its own object while its transform is at hand.
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        FetchBodiesAhead(i);
+        if (fetchAhead) FetchBodiesAhead(i);
         Rigidbody2D* body = bodies_[i];
         if (!body->created_) {
             CreateBody(*body);  // its colliders are pending: the loose ones below
@@ -179,7 +183,7 @@ void PhysicsWorld::Sync() {
     // Static colliders, colliders on children of bodies and those waiting for a fixture. Attach
     // and Update may take the current one off the list, which moves the last one here.
     for (std::size_t i = 0; i < loose_.size();) {
-        FetchLooseAhead(i);
+        if (fetchAhead) FetchLooseAhead(i);
         Collider2D* c = loose_[i];
         if (c->proxy_ < 0) {
             Attach(*c);

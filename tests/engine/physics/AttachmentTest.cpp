@@ -239,12 +239,13 @@ TEST_F(PhysicsTest, PooledObjectEntersWhenSpawnedAndExitsWhenDespawned) {
 
 namespace {
 
-// The sync reads ahead of its turn in its lists of bodies and colliders. Here the lists change
-// under the walk: a body that comes takes a whole crowd of triggers off their static places and
-// they are placed again on it in the same step, among colliders that wait for their first place.
+// In a world of a thousand colliders and more, the sync reads ahead of its turn in its lists of
+// bodies and colliders. Here the lists change under the walk: a body that comes takes a whole
+// crowd of triggers off their static places and they are placed again on it in the same step,
+// among colliders that wait for their first place.
 TEST_F(PhysicsTest, CrowdTakenInByABodyInOneStepMeetsWhatItOverlaps) {
-    constexpr int kCrowd = 40;
-    constexpr int kEvery = 4;  // a static box overlaps every fourth trigger
+    constexpr int kCrowd = 1200;
+    constexpr int kEvery = 50;  // a static box overlaps every fiftieth trigger
     GameObject* holder = GameObject::Create("Holder");
     holder->AddComponent<ContactLog>(&log);
     Log expected;
