@@ -66,6 +66,12 @@ class Transform {
     // The same, and changeStamp() with it, from one walk to the root (physics reads both for every
     // body and collider each step).
     const Affine2D& LocalToWorld(std::uint64_t& changeStamp) const;
+    // Starts bringing in what those read of this transform itself, for a walk over thousands that
+    // knows a few turns ahead which one it reads next (the parents, shared by many, stay warm).
+    void Fetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&world_);
+    }
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);

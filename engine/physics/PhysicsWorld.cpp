@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Fetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -26,6 +27,14 @@ constexpr int kPositionIterations = 3;
 // no rotation, a mass that makes pushes vanish, a damping that eats any velocity left over.
 constexpr float kPinnedMass = 1e6f;
 constexpr float kPinnedDamping = 1e6f;
+// The sync reads a few cold lines for each of thousands of bodies and colliders spread over the
+// heap: the component, its transform, its proxy in the broad phase. Each is fetched some turns
+// before it is read, in stages a few turns apart, each finding its address in what the stage
+// before brought, so the misses of many turns overlap instead of following one another.
+constexpr std::size_t kFetchStage = 4;
+// Below this many bodies and loose colliders the walk's lines stay in the caches from one step to
+// the next, and fetching ahead would only cost its own instructions.
+constexpr std::size_t kFetchAheadFrom = 1024;
 
 // Box2D finds the pairs that a refilter allows only when it next looks for new pairs, which it
 // does at the start of a step only after a fixture or a placement changed. Placing a body
@@ -37,6 +46,13 @@ void LookForNewPairs(b2Body& body) {
 b2Filter FilterOf(const Collider2D& collider, const Rigidbody2D* body) {
     return ContactFilter::FilterFor(collider.gameObject().layer(),
                                     body && body->bodyType() == RigidbodyType2D::Dynamic);
+}
+
+// The item `stages` fetch stages past turn i of a walk, null past the end.
+template <class T>
+const T* Ahead(const std::vector<T*>& list, std::size_t i, std::size_t stages) {
+    const std::size_t at = i + stages * kFetchStage;
+    return at < list.size() ? list[at] : nullptr;
 }
 
 }  // namespace
@@ -149,8 +165,11 @@ void PhysicsWorld::Sync() {
     // collider's object for its layer.
     const bool layersChanged = GameObject::layerChanges() != layersSeen_;
     layersSeen_ = GameObject::layerChanges();
+    const bool fetchAhead = bodies_.size() + loose_.size() >= kFetchAheadFrom;
     // A body first, then the colliders on its own object while its transform is at hand.
-    for (Rigidbody2D* body : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (fetchAhead) FetchBodiesAhead(i);
+        Rigidbody2D* body = bodies_[i];
         if (!body->created_) {
             CreateBody(*body);  // its colliders are pending: the loose ones below
             continue;
@@ -164,6 +183,7 @@ void PhysicsWorld::Sync() {
     // Static colliders, colliders on children of bodies and those waiting for a fixture. Attach
     // and Update may take the current one off the list, which moves the last one here.
     for (std::size_t i = 0; i < loose_.size();) {
+        if (fetchAhead) FetchLooseAhead(i);
         Collider2D* c = loose_[i];
         if (c->proxy_ < 0) {
             Attach(*c);
@@ -172,6 +192,41 @@ void PhysicsWorld::Sync() {
             Update(*c, at, layersChanged);
         }
         if (i < loose_.size() && loose_[i] == c) ++i;
+    }
+}
+
+void PhysicsWorld::FetchBodiesAhead(std::size_t i) const {
+    auto ahead = [&](std::size_t stages) { return Ahead(bodies_, i, stages); };
+    if (const Rigidbody2D* body = ahead(4)) FetchWhole(*body);
+    if (const Rigidbody2D* body = ahead(3)) {
+        body->transform().Fetch();
+        if (!body->colliders_.empty()) __builtin_prefetch(body->colliders_.data());
+    }
+    // What the sync reads of a collider on the body's own object runs from its list places to its
+    // frame (the transform is the body's).
+    if (const Rigidbody2D* body = ahead(2)) {
+        for (const Collider2D* c : body->colliders_) {
+            __builtin_prefetch(&c->looseIndex_);
+            __builtin_prefetch(&c->shapeFrame_);
+        }
+    }
+    // Colliders below the body's object come in the loose walk (and their transforms are others).
+    if (const Rigidbody2D* body = ahead(1)) {
+        for (const Collider2D* c : body->colliders_) {
+            if (c->looseIndex_ < 0 && c->proxy_ >= 0) box2d_->broadPhase.Fetch(c->proxy_);
+        }
+    }
+}
+
+void PhysicsWorld::FetchLooseAhead(std::size_t i) const {
+    // Attach and Update may take colliders off the list under the walk: a fetch then brings one
+    // that comes a turn later or not at all, which costs a miss, never a wrong read.
+    auto ahead = [&](std::size_t stages) { return Ahead(loose_, i, stages); };
+    if (const Collider2D* c = ahead(2)) FetchWhole(*c);
+    // One waiting for its proxy is attached in its turn: nothing of the broad phase to fetch yet.
+    if (const Collider2D* c = ahead(1)) {
+        c->transform().Fetch();
+        if (c->proxy_ >= 0) box2d_->broadPhase.Fetch(c->proxy_);
     }
 }
 

@@ -82,6 +82,9 @@ class PhysicsWorld final : public Module {
     static void Unlist(std::vector<T*>& list, T& item, int T::*index);
     // Keeps loose_ to the colliders that their body's pass does not cover.
     void Relist(Collider2D& collider);
+    // Fetch ahead of the sync's turn i in bodies_ (with their own colliders) and in loose_.
+    void FetchBodiesAhead(std::size_t i) const;
+    void FetchLooseAhead(std::size_t i) const;
     static bool NeedsUpdate(const Collider2D& collider, std::uint64_t stamp, bool layersChanged);
     // Places the link's body where the transform read as `at` is; true when it moved.
     bool Follow(BodyLink& link, const Placement& at, bool force);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Fetch.h"
+
 namespace eng {
 
 class Collider2D;
@@ -87,6 +89,13 @@ class LayeredBroadPhase {
     std::size_t size() const { return proxies_.size(); }
     // Places the shape by its body's new frame (and after its shape changed: Reshaped first).
     void Moved(int id, const b2Transform& transform);
+    // Starts bringing in what Moved reads and writes of the proxy, for a walk that moves thousands.
+    void Fetch(int id) const {
+        const auto at = static_cast<std::size_t>(id);
+        FetchWhole(proxies_[at]);
+        __builtin_prefetch(&bounds_[at], 1);
+        __builtin_prefetch(&motion_[at], 1);
+    }
     // After the shape was written anew.
     void Reshaped(int id);
     // Into the tree of another layer; its pairs are the caller's to check.

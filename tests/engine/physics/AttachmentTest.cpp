@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "PhysicsTestSupport.h"
@@ -232,6 +233,49 @@ TEST_F(PhysicsTest, PooledObjectEntersWhenSpawnedAndExitsWhenDespawned) {
     ASSERT_EQ(again, bullet);
     Step();
     EXPECT_EQ(Sorted(), (Log{"Bullet:enter:Other", "Other:enter:Bullet"}));
+}
+
+}  // namespace
+
+namespace {
+
+// In a world of a thousand colliders and more, the sync reads ahead of its turn in its lists of
+// bodies and colliders. Here the lists change under the walk: a body that comes takes a whole
+// crowd of triggers off their static places and they are placed again on it in the same step,
+// among colliders that wait for their first place.
+TEST_F(PhysicsTest, CrowdTakenInByABodyInOneStepMeetsWhatItOverlaps) {
+    constexpr int kCrowd = 1200;
+    constexpr int kEvery = 50;  // a static box overlaps every fiftieth trigger
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<ContactLog>(&log);
+    Log expected;
+    for (int i = 0; i < kCrowd; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        const float x = 2.0f * static_cast<float>(i);
+        Make(name, {x, 0}, {Kind::Circle, true, std::nullopt}, &holder->transform());
+        if (i % kEvery != 0) continue;
+        const std::string box = "B" + std::to_string(i);
+        Make(box, {x, 0.5f}, kStaticBox);
+        expected.insert(expected.end(),
+                        {box + ":enter:" + name, name + ":enter:" + box, "Holder:enter:" + box});
+    }
+    Step();
+    ASSERT_TRUE(log.empty());
+
+    holder->AddComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    // Late ones, away from the boxes: they wait for their first place behind the crowd.
+    for (int i = 0; i < kCrowd / 2; ++i)
+        Make("Late" + std::to_string(i), {2.0f * static_cast<float>(i), -5},
+             {Kind::Circle, true, std::nullopt}, &holder->transform());
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf(expected));
+
+    log.clear();
+    holder->transform().SetPosition({0, 100});
+    Step();
+    for (std::string& entry : expected)
+        entry.replace(entry.find(":enter:"), 7, ":exit:");
+    EXPECT_EQ(Sorted(), SortedOf(expected));
 }
 
 }  // namespace
