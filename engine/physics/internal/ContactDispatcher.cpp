@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Fetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider2D.h"
@@ -44,16 +45,6 @@ constexpr std::size_t kFetchAhead = 8;
 // What the slot names is fetched once the slot has arrived, and what that names once it has.
 constexpr std::size_t kFetchObjectsAhead = kFetchAhead / 2;
 constexpr std::size_t kFetchComponentsAhead = kFetchObjectsAhead / 2;
-
-// A touch is longer than a cache line and lies across two or three: each of them is fetched.
-template <class T>
-void FetchWhole(const T& value) {
-    constexpr std::size_t kLine = 64;
-    const char* start = reinterpret_cast<const char*>(&value);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine)
-        __builtin_prefetch(start + offset);
-    __builtin_prefetch(start + sizeof(T) - 1);
-}
 
 }  // namespace
 
