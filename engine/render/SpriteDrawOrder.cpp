@@ -136,14 +136,16 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
         if (i + kParentReadAhead < before && entries_[i + kParentReadAhead].renderer)
             __builtin_prefetch(entries_[i + kParentReadAhead].transform->parent());
         Entry& entry = entries_[i];
-        // A hole's transform may be gone with its object: only a live entry is refreshed.
-        if (entry.renderer && Refresh(entry, layersChanged) && i < sorted_) {
-            if (kept != i) entries_[kept] = entry;
-            ++kept;
-            continue;
+        if (entry.renderer) {
+            // Refreshed whether sorted or not: an entry added since needs its place too.
+            if (Refresh(entry, layersChanged) && i < sorted_) {
+                if (kept != i) entries_[kept] = entry;
+                ++kept;
+                continue;
+            }
+            moved_.push_back(entry);
         }
-        // Refreshed whether sorted or not: an entry added since needs its place too.
-        if (entry.renderer) moved_.push_back(entry);
+        // Taken out, or a hole dropped: the entries from here on may shift.
         firstShifted = std::min(firstShifted, i);
     }
     entries_.resize(kept);
