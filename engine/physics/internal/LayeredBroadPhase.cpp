@@ -78,7 +78,6 @@ int LayeredBroadPhase::Create(Collider2D& collider, const Rigidbody2D* body, Pro
     proxy.transform = transform;
     ProxyBounds& bounds = Bounds(id);
     bounds.kind = kind;
-    bounds.circle = proxy.circle;
     Insert(id);
     return id;
 }
@@ -99,6 +98,7 @@ void LayeredBroadPhase::Insert(int id) {
     auto& tree = trees_[static_cast<std::size_t>(proxy.tree)];
     if (!tree) tree = std::make_unique<b2DynamicTree>();
     proxy.shape().ComputeAABB(&bounds.aabb, proxy.transform, 0);
+    bounds.shape = BoxedShapeOf(proxy.shape(), proxy.transform, bounds.aabb);
     proxy.node = tree->CreateProxy(bounds.aabb, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
     bounds.fatBox = tree->GetFatAABB(proxy.node);
     Regrouped(id);
@@ -131,6 +131,7 @@ void LayeredBroadPhase::Moved(int id, const b2Transform& transform) {
     proxy.transform = transform;
     b2AABB before = bounds.aabb;
     proxy.shape().ComputeAABB(&bounds.aabb, proxy.transform, 0);
+    bounds.shape = BoxedShapeOf(proxy.shape(), proxy.transform, bounds.aabb);
     // The tree fattens the box further in the direction it went, so a steady walk re-inserts
     // it less often.
     b2Vec2 displacement = bounds.aabb.GetCenter() - before.GetCenter();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Fetch.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 namespace eng {
 
@@ -37,14 +38,16 @@ struct ProxyMotion {
 
 // A proxy's boxes and what else a trigger pair's check or the search for new pairs reads of it, in
 // a small array of their own: most pairs that are looked at are settled here (boxes parted, boxes
-// apart, a box inside a circle), so the checks of a step stay in a few hundred kilobytes instead
-// of walking the proxies' shapes.
+// apart, a box inside a circle, circles and rectangles along the axes measured from their boxes),
+// so the checks of a step stay in a few hundred kilobytes instead of walking the proxies' shapes.
 struct ProxyBounds {
     b2AABB aabb;    // the shape's own box, where it was last placed
     b2AABB fatBox;  // its leaf's fattened box, kept here so a pair's check reads no tree node
     ProxyKind kind;
-    bool circle = false;  // the proxy's flag again, set once: the box checks need it beside the box
-    bool moved = false;   // waiting for the search of new pairs
+    // What the box tells of the shape, written with the box at each placement: a circle, or
+    // whether a polygon is a rectangle along the axes there.
+    BoxedShape shape = BoxedShape::Polygon;
+    bool moved = false;  // waiting for the search of new pairs
 };
 
 // A collider's shape as the broad phase holds it: the shape in its body's frame and where that

@@ -21,6 +21,10 @@ constexpr float kBandPerMetre = 2e-5f;
 // A margin keeps this part of the way back: as the shapes go, the coordinates and with them the
 // band of the next measure may grow, by far less (twice kBandPerMetre of the way).
 constexpr float kMarginShare = 0.999f;
+// How near a vertex each corner of a rectangle's box must lie for the box to give its shape, as a
+// part of the band: a quarter turn's cosine is float noise, not zero, and moves the corners by so
+// little.
+constexpr float kAxisShare = 0.01f;
 
 // A shape in the frame it is measured in: its core outline (a point for a circle) and the skin
 // around it. A polygon in its own frame is read where it is, without a copy.
@@ -142,6 +146,15 @@ float MarginOf(float gap, float band) {
     return std::max(0.0f, (std::fabs(gap - kTouchLimit) - 3 * band) * kMarginShare);
 }
 
+// The answer to a measured gap (below zero: a depth), unless it lies within the band of the
+// touching limit, where two measures could round to different sides.
+std::optional<bool> Decide(float gap, float band, float* margin) {
+    bool decided = gap < kTouchLimit - band || gap > kTouchLimit + band;
+    if (margin) *margin = decided ? MarginOf(gap, band) : 0;
+    if (!decided) return std::nullopt;
+    return gap < kTouchLimit;
+}
+
 bool BoxesApart(const b2AABB& a, const b2AABB& b, float band) {
     return a.lowerBound.x - band > b.upperBound.x || b.lowerBound.x - band > a.upperBound.x ||
            a.lowerBound.y - band > b.upperBound.y || b.lowerBound.y - band > a.upperBound.y;
@@ -178,15 +191,74 @@ BoxVerdict CircleAgainstBox(const b2AABB& circle, const b2AABB& box, float band,
     return BoxVerdict::Unknown;
 }
 
+// A shape that its box gives: its core as a rectangle (a circle's centre is one of no size) and
+// the skin around it.
+struct BoxedCore {
+    b2AABB core;
+    float skin;
+};
+
+BoxedCore CoreOf(const b2AABB& box, BoxedShape shape) {
+    if (shape == BoxedShape::Circle) {
+        b2Vec2 center = box.GetCenter();
+        return {{center, center}, 0.5f * (box.upperBound.x - box.lowerBound.x)};
+    }
+    b2Vec2 skin(b2_polygonRadius, b2_polygonRadius);
+    return {{box.lowerBound + skin, box.upperBound - skin}, b2_polygonRadius};
+}
+
+// The distance between two rectangles along the axes; below zero where they overlap, by how far
+// one must go to part them (the shorter way out along an axis), as the polygon measure finds it.
+float RectangleDistance(const b2AABB& a, const b2AABB& b) {
+    float x = std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
+    float y = std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+    // Apart on both axes, a corner is nearest to a corner.
+    if (x > 0 && y > 0) return std::sqrt(x * x + y * y);
+    return std::max(x, y);
+}
+
 }  // namespace
 
-BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB, float* margin) {
+BoxedShape BoxedShapeOf(const b2Shape& shape, const b2Transform& transform, const b2AABB& box) {
+    if (shape.GetType() == b2Shape::e_circle) return BoxedShape::Circle;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    if (polygon.m_radius != b2_polygonRadius) return BoxedShape::Polygon;
+    // The outline lies inside its box's core, as its vertices do; with each corner of the core
+    // near a vertex, the outline also holds the core less that distance: the two are one shape to
+    // within it.
+    BoxedCore core = CoreOf(box, BoxedShape::AxisBox);
+    const b2Vec2& low = core.core.lowerBound;
+    const b2Vec2& high = core.core.upperBound;
+    float tolerance = kAxisShare * Band(Reach(box));
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    for (int i = 0; i < polygon.m_count; ++i)
+        vertices[i] = b2Mul(transform, polygon.m_vertices[i]);
+    for (b2Vec2 corner : {low, b2Vec2(high.x, low.y), high, b2Vec2(low.x, high.y)}) {
+        bool near = std::any_of(vertices, vertices + polygon.m_count, [&](b2Vec2 vertex) {
+            return std::fabs(vertex.x - corner.x) <= tolerance && std::fabs(vertex.y - corner.y) <= tolerance;
+        });
+        if (!near) return BoxedShape::Polygon;
+    }
+    return BoxedShape::AxisBox;
+}
+
+BoxVerdict JudgeByBoxes(const b2AABB& a, BoxedShape shapeA, const b2AABB& b, BoxedShape shapeB,
+                        float* margin) {
     float band = Band(std::max(Reach(a), Reach(b)));
+    if (shapeA != BoxedShape::Polygon && shapeB != BoxedShape::Polygon) {
+        // Both shapes are known from their boxes: measured as MeasureOverlap would, in full.
+        BoxedCore coreA = CoreOf(a, shapeA), coreB = CoreOf(b, shapeB);
+        float gap = RectangleDistance(coreA.core, coreB.core) - coreA.skin - coreB.skin;
+        std::optional<bool> touching = Decide(gap, band, margin);
+        if (!touching) return BoxVerdict::Unknown;
+        return *touching ? BoxVerdict::Touching : BoxVerdict::Apart;
+    }
     if (BoxesApart(a, b, band)) {
         if (margin) *margin = MarginOf(BoxGap(a, b), band);
         return BoxVerdict::Apart;
     }
     float gap = 0;
+    bool circleA = shapeA == BoxedShape::Circle, circleB = shapeB == BoxedShape::Circle;
     BoxVerdict verdict = circleA ? CircleAgainstBox(a, b, band, gap) : BoxVerdict::Unknown;
     if (verdict == BoxVerdict::Unknown && circleB) verdict = CircleAgainstBox(b, a, band, gap);
     if (margin) *margin = verdict == BoxVerdict::Unknown ? 0 : MarginOf(gap, band);
@@ -206,10 +278,7 @@ std::optional<bool> MeasureOverlap(const b2Shape& a, const b2Transform& transfor
     float band = Band(std::max(Reach(transformA), Reach(transformB)));
     float skins = placedA.radius + placedB.radius;
     float gap = CoreDistance(placedA, placedB, skins + kTouchLimit + band) - skins;
-    bool decided = gap < kTouchLimit - band || gap > kTouchLimit + band;
-    if (margin) *margin = decided ? MarginOf(gap, band) : 0;
-    if (!decided) return std::nullopt;
-    return gap < kTouchLimit;
+    return Decide(gap, band, margin);
 }
 
 bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,

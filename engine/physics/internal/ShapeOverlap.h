@@ -2,6 +2,7 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
+#include <cstdint>
 #include <optional>
 
 class b2Shape;
@@ -25,14 +26,30 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shap
 std::optional<bool> MeasureOverlap(const b2Shape& a, const b2Transform& transformA, const b2Shape& b,
                                    const b2Transform& transformB, float* margin = nullptr);
 
-// What the shapes' own boxes (as b2Shape::ComputeAABB gives them, skins included) tell without
-// the shapes, with the answer ShapesOverlap would give: boxes plainly apart part the shapes, and
-// a box inside a circle lies in touch with it. Reads only the boxes, so a crowd of pairs that
-// one large circle holds costs no shape test; Unknown leaves the pair to ShapesOverlap.
-// `margin` as for ShapesOverlap: the boxes' gap, or the depth of a box inside a circle (0 for
-// Unknown).
+// What a shape's box (as b2Shape::ComputeAABB gives it, skins included) tells of the shape.
+enum class BoxedShape : std::uint8_t {
+    Polygon,  // some convex outline that the box holds
+    Circle,   // the circle the box is drawn around
+    // A polygon that is a rectangle along the world's axes (unturned or turned by quarter turns):
+    // its core is the box less Box2D's polygon skin, and the skin rounds it.
+    AxisBox,
+};
+// What the box of the placed shape tells of it: the box is the one ComputeAABB gives for
+// `transform`. A rectangle counts as along the axes where each corner of its box's core lies within
+// a small part of the rounding band of one of its vertices, so the shape and the core differ by
+// less than the measures' rounding; a polygon with another skin than Box2D's is never one.
+BoxedShape BoxedShapeOf(const b2Shape& shape, const b2Transform& transform, const b2AABB& box);
+
+// What the shapes' own boxes tell without the shapes, with the answer ShapesOverlap would give:
+// boxes plainly apart part the shapes, and a box inside a circle lies in touch with it. Where both
+// boxes give their shapes (circles and rectangles along the axes), the shapes are measured from
+// the boxes alone, to ShapesOverlap's own answer. Reads only the boxes, so a crowd of pairs that
+// one large circle holds costs no shape test; Unknown leaves the pair to ShapesOverlap, also
+// where the measured shapes lie within a hair of the touching limit.
+// `margin` as for ShapesOverlap: the boxes' gap, the depth of a box inside a circle, or the
+// measured gap or depth less the rounding bands (0 for Unknown).
 enum class BoxVerdict { Apart, Touching, Unknown };
-BoxVerdict JudgeByBoxes(const b2AABB& a, bool circleA, const b2AABB& b, bool circleB,
+BoxVerdict JudgeByBoxes(const b2AABB& a, BoxedShape shapeA, const b2AABB& b, BoxedShape shapeB,
                         float* margin = nullptr);
 
 }  // namespace eng

@@ -114,7 +114,7 @@ std::optional<bool> TriggerContacts::Test(Pair& pair, double travel) const {
     const ProxyBounds& boundsA = broadPhase_.BoundsOf(pair.proxy[0]);
     const ProxyBounds& boundsB = broadPhase_.BoundsOf(pair.proxy[1]);
     float margin = 0;
-    BoxVerdict verdict = JudgeByBoxes(boundsA.aabb, boundsA.circle, boundsB.aabb, boundsB.circle, &margin);
+    BoxVerdict verdict = JudgeByBoxes(boundsA.aabb, boundsA.shape, boundsB.aabb, boundsB.shape, &margin);
     std::optional<bool> touching = verdict == BoxVerdict::Touching;
     if (verdict == BoxVerdict::Unknown) {
         const ShapeProxy& a = broadPhase_[pair.proxy[0]];

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 #include <cmath>
 #include <random>
@@ -51,7 +52,8 @@ Answers Judge(const Placed& a, const Placed& b) {
     shapeB.ComputeAABB(&boxB, sb.transform, 0);
     return {eng::ShapesOverlap(shapeA, sa.transform, shapeB, sb.transform),
             b2TestOverlap(&shapeA, 0, &shapeB, 0, sa.transform, sb.transform),
-            eng::JudgeByBoxes(boxA, a.circle, boxB, b.circle)};
+            eng::JudgeByBoxes(boxA, eng::BoxedShapeOf(shapeA, sa.transform, boxA), boxB,
+                              eng::BoxedShapeOf(shapeB, sb.transform, boxB))};
 }
 
 // The boxes may leave a pair open, but where they judge it they agree with Box2D.
@@ -114,6 +116,107 @@ TEST(ShapeOverlap, AgreesWithBox2DOnPlainAndBorderlineCases) {
     // A crowd in a large circle is settled by the boxes alone, touching or apart.
     EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 2, 3)).byBoxes, eng::BoxVerdict::Touching);
     EXPECT_EQ(Judge(Circle(5, 0, 0), Box(0.5f, 0.5f, 4.5f, 4.5f)).byBoxes, eng::BoxVerdict::Apart);
+}
+
+// Rectangles along the axes are measured from their boxes alone, against circles and each other:
+// where that measure answers, Box2D agrees, and B may go its margin any way without changing
+// Box2D's answer (apart, the margin is never more than the true distance to the touching limit).
+// Only within the band around the limit is the pair left to the shape test. A box turned by
+// anything but quarter turns is never taken for its box.
+TEST(ShapeOverlap, RectanglesAlongTheAxesAreMeasuredFromTheirBoxes) {
+    constexpr float kQuarter = b2_pi / 2;
+    struct Case {
+        const char* label;
+        Placed a, b;
+        bool axisBox;  // A's box gives its shape
+        bool settled;  // the boxes answer (where A is a circle or a rectangle along the axes)
+    };
+    const Case cases[] = {
+        {"circle over a face", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.5f + kSkin - 0.01f, 0.2f), true, true},
+        {"circle just off a face", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.5f + kSkin + 0.01f, 0.2f), true, true},
+        {"circle over a corner", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.3f, 0.8f), true, true},
+        {"circle off a corner, boxes overlapping", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.4f, 0.9f), true, true},
+        {"circle's centre inside the box", Box(1, 0.5f, 0, 0), Circle(0.2f, 0.3f, -0.1f), true, true},
+        {"box inside a circle", Box(0.5f, 0.5f, 0, 0), Circle(3, 0.5f, 0.5f), true, true},
+        {"circle far apart", Box(1, 0.5f, 0, 0), Circle(0.5f, 10, -7), true, true},
+        {"circle past the band inside the rim", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.5f + kSkin - 3e-3f, 0),
+         true, true},
+        {"circle past the band outside the rim", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.5f + kSkin + 3e-3f, 0),
+         true, true},
+        {"circle within the band of the rim", Box(1, 0.5f, 0, 0), Circle(0.5f, 1.5f + kSkin + 5e-4f, 0), true,
+         false},
+        {"circle within the band of a corner", Box(1, 0.5f, 0, 0),
+         Circle(0.5f, 1 + (0.5f + kSkin) * std::sqrt(0.5f), 0.5f + (0.5f + kSkin) * std::sqrt(0.5f)), true,
+         false},
+        {"far from the origin, over a face", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.4f, -3000), true,
+         true},
+        {"far from the origin, off a corner", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.6f, -2998.4f), true,
+         true},
+        // The band grows with the coordinates: 0.06 off the corner is within it there.
+        {"far from the origin, near a corner", Box(1, 1, 5000, -3000), Circle(0.5f, 5001.4f, -2998.6f), true,
+         false},
+        {"quarter-turned box, over its short face", Box(1, 0.5f, 0, 0, kQuarter), Circle(0.5f, 0.2f, 1.5f),
+         true, true},
+        {"quarter-turned box, off its long face", Box(1, 0.5f, 0, 0, kQuarter), Circle(0.5f, 1.1f, 0.2f),
+         true, true},
+        {"half-turned box, off a corner", Box(1, 0.5f, 0, 0, b2_pi), Circle(0.5f, -1.4f, -0.9f), true, true},
+        {"rectangles apart at their corners", Box(1, 0.5f, 0, 0), Box(0.5f, 0.5f, 1.52f, 1.02f), true, true},
+        {"rectangles overlapping", Box(1, 0.5f, 0, 0), Box(0.5f, 2, 1.2f, 1), true, true},
+        {"rectangles meeting at their skins", Box(1, 0.5f, 0, 0), Box(1, 1, 2 + 2 * kSkin - 0.005f, 0), true,
+         true},
+        {"circles apart", Circle(0.5f, 0, 0), Circle(0.5f, 0.8f, 0.8f), false, true},
+        {"circles overlapping", Circle(0.5f, 0, 0), Circle(0.5f, 0.6f, 0.6f), false, true},
+        // Its box's corners lie outside it: a circle there is off the box, in touch with the core
+        // that the box would give.
+        {"turned box, circle at its box's corner", Box(1, 1, 0, 0, 0.3f), Circle(0.1f, 1.2f, 1.2f), false,
+         false},
+        {"box turned by a thousandth, circle at its corner", Box(1, 1, 0, 0, 1e-3f),
+         Circle(0.1f, 1 + kSkin + 0.1f * std::sqrt(0.5f), 1 + kSkin + 0.1f * std::sqrt(0.5f)), false, false},
+    };
+    for (const Case& c : cases) {
+        Shapes sa, sb;
+        const b2Shape& shapeA = sa.Get(c.a);
+        const b2Shape& shapeB = sb.Get(c.b);
+        b2AABB boxA, boxB;
+        shapeA.ComputeAABB(&boxA, sa.transform, 0);
+        shapeB.ComputeAABB(&boxB, sb.transform, 0);
+        eng::BoxedShape boxedA = eng::BoxedShapeOf(shapeA, sa.transform, boxA);
+        EXPECT_EQ(boxedA == eng::BoxedShape::AxisBox, c.axisBox) << c.label;
+        float margin = -1;
+        eng::BoxVerdict verdict =
+            eng::JudgeByBoxes(boxA, boxedA, boxB, eng::BoxedShapeOf(shapeB, sb.transform, boxB), &margin);
+        bool box2d = b2TestOverlap(&shapeA, 0, &shapeB, 0, sa.transform, sb.transform);
+        // Circles and rectangles along the axes answer, except within the band; turned boxes may.
+        if (boxedA != eng::BoxedShape::Polygon) {
+            EXPECT_EQ(verdict != eng::BoxVerdict::Unknown, c.settled) << c.label;
+        }
+        if (verdict == eng::BoxVerdict::Unknown) {
+            EXPECT_EQ(margin, 0) << c.label;
+            continue;
+        }
+        EXPECT_EQ(verdict == eng::BoxVerdict::Touching, box2d) << c.label;
+        if (!box2d) {
+            b2DistanceInput input;
+            input.proxyA.Set(&shapeA, 0);
+            input.proxyB.Set(&shapeB, 0);
+            input.transformA = sa.transform;
+            input.transformB = sb.transform;
+            input.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            EXPECT_LE(margin, output.distance - 10 * b2_epsilon) << c.label;
+        }
+        for (int i = 0; i < 16; ++i) {
+            float heading = static_cast<float>(i) * b2_pi / 8;
+            Placed moved = c.b;
+            moved.x += margin * std::cos(heading);
+            moved.y += margin * std::sin(heading);
+            EXPECT_EQ(Judge(c.a, moved).box2d, box2d)
+                << c.label << ", B gone its margin at " << i << "/16 turn";
+        }
+    }
 }
 
 // Two shapes of random sizes, kinds and turns, A near the origin or far from it, and B placed
@@ -200,7 +303,8 @@ TEST(ShapeOverlap, AnswerStandsWhileTheShapesGoLessThanTheMargin) {
         b2AABB boxA, boxB;
         shapeA.ComputeAABB(&boxA, sa.transform, 0);
         shapeB.ComputeAABB(&boxB, sb.transform, 0);
-        eng::BoxVerdict verdict = eng::JudgeByBoxes(boxA, a.circle, boxB, b.circle, &margin);
+        eng::BoxVerdict verdict = eng::JudgeByBoxes(boxA, eng::BoxedShapeOf(shapeA, sa.transform, boxA), boxB,
+                                                    eng::BoxedShapeOf(shapeB, sb.transform, boxB), &margin);
         if (verdict != eng::BoxVerdict::Unknown)
             check(verdict == eng::BoxVerdict::Touching, margin, a, b, direction, ("boxes, " + label).c_str());
     }

@@ -213,6 +213,18 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerKeptVerdict,
                                              },
                                              "exit",
                                              5},
+                             // The box sits off the zone's rim along a diagonal, 2.6 from its centre,
+                             // its corner 1.89 from it; turned in place by an eighth, its nearest face
+                             // lies 2.1 away, though its box still reaches 1.6 from the centre.
+                             KeptVerdictCase{"TurnsItsCornerOut",
+                                             {1.8385f, 1.8385f},
+                                             [](GameObject& m, GameObject&, int step) {
+                                                 if (step != 3) return;
+                                                 m.transform().SetEulerAngles({0, 0, 45});
+                                                 m.transform().SetPosition({2.7172f, -0.2828f});
+                                             },
+                                             "exit",
+                                             3},
                              KeptVerdictCase{"JumpsOut",
                                              {0, 0},
                                              [](GameObject& m, GameObject&, int step) {
