@@ -202,13 +202,11 @@ void PhysicsWorld::FetchBodiesAhead(std::size_t i) const {
         body->transform().Fetch();
         if (!body->colliders_.empty()) __builtin_prefetch(body->colliders_.data());
     }
-    // What the sync reads of a collider on the body's own object runs from its list places to its
-    // frame (the transform is the body's).
+    // A collider on the body's own object is read from its first line (its object, which Update
+    // compares with the body's) to its last (the flags after its frame); the transform is the body's.
     if (const Rigidbody2D* body = ahead(2)) {
-        for (const Collider2D* c : body->colliders_) {
-            __builtin_prefetch(&c->looseIndex_);
-            __builtin_prefetch(&c->shapeFrame_);
-        }
+        for (const Collider2D* c : body->colliders_)
+            FetchWhole(*c);
     }
     // Colliders below the body's object come in the loose walk (and their transforms are others).
     if (const Rigidbody2D* body = ahead(1)) {
