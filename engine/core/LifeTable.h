@@ -43,6 +43,9 @@ class LifeTable {
     static void Release(ObjectLife life);
 
     static bool IsCurrent(ObjectLife life) { return generations_[life.slot_] == life.generation_; }
+    // Starts bringing in the word IsCurrent reads, for a caller that looks at the life a little
+    // later (a walk over many watches of cold objects).
+    static void Fetch(ObjectLife life) { __builtin_prefetch(&generations_[life.slot_]); }
 
   private:
     // What the table reads before the first object takes a slot: slot 0 alone.

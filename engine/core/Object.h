@@ -47,6 +47,8 @@ class Weak {
     }
 
     T* Get() const { return life_.expired() ? nullptr : ptr_; }
+    // Starts bringing in what Get() reads, for a walk that calls it a little later.
+    void Fetch() const { LifeTable::Fetch(life_); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { *this = Weak(); }

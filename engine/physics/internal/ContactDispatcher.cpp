@@ -40,11 +40,16 @@ const char* NameOf(ContactHook hook) {
 }
 
 // Far enough ahead that a touch's slot arrives before its turn, near enough that it is still
-// there when it comes.
-constexpr std::size_t kFetchAhead = 8;
-// What the slot names is fetched once the slot has arrived, and what that names once it has.
-constexpr std::size_t kFetchObjectsAhead = kFetchAhead / 2;
+// there when it comes: most events of a crowd are exits that no handler hears, a few tens of
+// nanoseconds each.
+constexpr std::size_t kFetchAhead = 16;
+// What the slot names is fetched once the slot has arrived, and what that names once it has:
+// the colliders' lives, then their objects, then the objects' components.
+constexpr std::size_t kFetchLivesAhead = kFetchAhead / 2;
+constexpr std::size_t kFetchObjectsAhead = kFetchLivesAhead / 2;
 constexpr std::size_t kFetchComponentsAhead = kFetchObjectsAhead / 2;
+// EndTriggers' touches are only written, so one stage will do.
+constexpr std::size_t kFetchEndsAhead = 8;
 
 }  // namespace
 
@@ -76,8 +81,13 @@ ContactDispatcher::Event& ContactDispatcher::Begin(Collider2D* a, Collider2D* b,
     touch.trigger = trigger;
     touch.first = a;
     touch.second = b;
-    touch.firstBodyObject = OtherBodyObject(*a);
-    touch.secondBodyObject = OtherBodyObject(*b);
+    GameObject* firstBodyObject = OtherBodyObject(*a);
+    GameObject* secondBodyObject = OtherBodyObject(*b);
+    touch.onOtherBodyObject = firstBodyObject || secondBodyObject;
+    if (touch.onOtherBodyObject) {
+        if (bodyObjects_.size() <= id) bodyObjects_.resize(id + 1);
+        bodyObjects_[id] = {firstBodyObject, secondBodyObject};
+    }
     touch.firstObject = &a->gameObject();
     touch.secondObject = &b->gameObject();
     return queue_.emplace_back(Event{.enter = true, .touch = id});
@@ -133,7 +143,8 @@ void ContactDispatcher::EndTriggers(std::span<const TouchId> touches) {
     for (std::size_t i = 0; i < touches.size(); ++i) {
         // A crowd's touches lie all over touches_: each is asked for a few ends ahead, so that
         // their misses overlap.
-        if (i + kFetchAhead < touches.size()) __builtin_prefetch(&touches_[touches[i + kFetchAhead]], 1);
+        if (i + kFetchEndsAhead < touches.size())
+            __builtin_prefetch(&touches_[touches[i + kFetchEndsAhead]], 1);
         EndTrigger(touches[i]);
     }
 }
@@ -144,13 +155,14 @@ void ContactDispatcher::Dispatch() {
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         // The touches of a step lie all over touches_, and a handler between two of them pushes
         // the next one out of the cache: it is fetched a few events ahead, and what a delivery
-        // reads through it (the objects, then their first components) as each arrives. A stale
+        // reads through it (the colliders' lives, the objects, then their first components) as each
+        // arrives. A stale
         // address (the handlers may grow touches_) only costs the fetch.
         if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
+        if (i + kFetchLivesAhead < queue_.size()) FetchLives(touches_[queue_[i + kFetchLivesAhead].touch]);
         if (i + kFetchObjectsAhead < queue_.size())
             FetchObjects(touches_[queue_[i + kFetchObjectsAhead].touch]);
-        if (i + kFetchComponentsAhead < queue_.size())
-            FetchComponents(touches_[queue_[i + kFetchComponentsAhead].touch]);
+        if (i + kFetchComponentsAhead < queue_.size()) FetchComponents(queue_[i + kFetchComponentsAhead]);
         Event event = queue_[i];  // handlers may append, which moves the queue
         if (event.enter) {
             DeliverEnter(event);
@@ -160,6 +172,12 @@ void ContactDispatcher::Dispatch() {
     }
     queue_.clear();
     dispatching_ = false;
+}
+
+void ContactDispatcher::FetchLives(const Touch& touch) const {
+    // The lives lie all over the table of every object's: each Get of a crowd's touch misses.
+    touch.first.Fetch();
+    touch.second.Fetch();
 }
 
 void ContactDispatcher::FetchObjects(const Touch& touch) const {
@@ -175,9 +193,18 @@ void ContactDispatcher::FetchObjects(const Touch& touch) const {
     }
 }
 
-void ContactDispatcher::FetchComponents(const Touch& touch) const {
-    if (touch.first.Get()) touch.firstObject->FetchComponents();
-    if (touch.second.Get()) touch.secondObject->FetchComponents();
+void ContactDispatcher::FetchComponents(const Event& event) const {
+    const Touch& touch = touches_[event.touch];
+    GameObject* first = touch.first.Get() ? touch.firstObject : nullptr;
+    GameObject* second = touch.second.Get() ? touch.secondObject : nullptr;
+    // A handler reads the components of both objects, its own and those it looks up on the other.
+    // Where neither object hears the hook (most exits), the delivery reads no component: fetching
+    // them would only crowd out the lines the next deliveries read. (A body's object that hears
+    // it alone finds its components cold, as without the fetch.)
+    ContactHook hook = HookFor(event.enter, touch.trigger);
+    if (!(first && first->AnyOverrides(hook)) && !(second && second->AnyOverrides(hook))) return;
+    if (first) first->FetchComponents();
+    if (second) second->FetchComponents();
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {
@@ -200,6 +227,7 @@ void ContactDispatcher::DeliverExit(const Event& event) {
     bool toSecond = touch.enteredSecond;
     if (toFirst) Deliver(event, true, false);
     if (toSecond) Deliver(event, false, false);
+    if (touches_[event.touch].onOtherBodyObject) bodyObjects_[event.touch] = {};
     touches_[event.touch] = Touch{};
     freeTouches_.push_back(event.touch);
 }
@@ -238,7 +266,9 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     for (int target = 0; target < 2; ++target) {
         auto object = [&]() -> GameObject* {
             if (target == 0) return self() ? selfObject : nullptr;
-            return (toFirst ? touch().firstBodyObject : touch().secondBodyObject).Get();
+            if (!touch().onOtherBodyObject) return nullptr;
+            const BodyObjects& bodies = bodyObjects_[event.touch];
+            return (toFirst ? bodies.first : bodies.second).Get();
         };
         // The hook Component leaves empty does nothing: only the classes that override it hear.
         for (std::size_t i = 0;; ++i) {

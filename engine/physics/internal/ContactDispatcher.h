@@ -50,22 +50,28 @@ class ContactDispatcher final : public b2ContactListener {
 
   private:
     // One touch of two colliders, from its begin until its exit has been delivered. Its slot
-    // never moves while it lives, so the touch's events reach it without a look-up.
-    struct Touch {
+    // never moves while it lives, so the touch's events reach it without a look-up. A crowd's
+    // touches are each written at the begin and the end and read at both deliveries, every
+    // time from cold memory: one cache line each.
+    struct alignas(64) Touch {
         bool touching = false;  // false from the end on
         bool trigger = false;
         bool enteredFirst = false;
         bool enteredSecond = false;
+        bool onOtherBodyObject = false;  // it has a slot in bodyObjects_
         Weak<Collider2D> first, second;  // first has the lower id
-        // The objects of their bodies where those are other objects: they hear of the contact
-        // too, also after the collider has left its body. A collider leaves its body only once
-        // its contacts have ended, so the begin's bodies are the touch's bodies.
-        Weak<GameObject> firstBodyObject, secondBodyObject;
         // The colliders' own objects, read at the begin, where the colliders are at hand: a
         // delivery then reads no collider but the one it hands over. Valid while the collider
         // lives (it goes with its object).
         GameObject* firstObject = nullptr;
         GameObject* secondObject = nullptr;
+    };
+    // The objects of a touch's bodies where those are other objects than the colliders' own:
+    // they hear of the contact too, also after the collider has left its body. A collider leaves
+    // its body only once its contacts have ended, so the begin's bodies are the touch's bodies.
+    // Few touches have one (a collider on a child of its body), so they sit apart.
+    struct BodyObjects {
+        Weak<GameObject> first, second;
     };
     struct Event {
         bool enter = false;
@@ -86,10 +92,12 @@ class ContactDispatcher final : public b2ContactListener {
     TouchId NewTouch();
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
-    // What the delivery of a touch whose turn comes soon reads, asked of the cache in two steps
-    // (each finds its addresses in what the step before brought).
+    // What the delivery of a touch whose turn comes soon reads, asked of the cache in steps
+    // (each finds its addresses in what the step before brought); the components only for an
+    // event that either object hears.
+    void FetchLives(const Touch& touch) const;
     void FetchObjects(const Touch& touch) const;
-    void FetchComponents(const Touch& touch) const;
+    void FetchComponents(const Event& event) const;
     // Calls the components that override the hook (the rest would do nothing), of the collider's
     // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);
@@ -97,6 +105,7 @@ class ContactDispatcher final : public b2ContactListener {
     // The touches that have begun and not yet delivered their exit, in slots that are reused.
     std::vector<Touch> touches_;
     std::vector<TouchId> freeTouches_;
+    std::vector<BodyObjects> bodyObjects_;  // by touch, as far as the last touch that has them
     // The slot of each solid pair that touches now, by the two colliders' ids: what Box2D's
     // begins and ends are matched against.
     PairMap<TouchId> solidTouching_;

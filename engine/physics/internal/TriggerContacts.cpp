@@ -1,6 +1,7 @@
 #include "engine/physics/internal/TriggerContacts.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/LayeredBroadPhase.h"
@@ -56,7 +57,7 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
     pool_.Rest();  // the step's last job
     // Applied in the pairs' order, as judging one pair after another would: a drop moves the last
     // pair into the hole, and its verdict with it, and that index is looked at again.
-    for (std::size_t i = 0; i < pairs_.size();) {
+    for (std::size_t i = NextDue(0); i < pairs_.size();) {
         Verdict verdict = verdicts_[i];
         if (verdict == Verdict::Goes) {
             verdicts_[i] = verdicts_[pairs_.size() - 1];
@@ -64,7 +65,7 @@ void TriggerContacts::Update(const LayerMatrix& layers) {
             continue;
         }
         if (verdict != Verdict::Stays) Report(pairs_[i], verdict);
-        ++i;
+        i = NextDue(i + 1);
     }
     broadPhase_.EndStep();
 }
@@ -142,6 +143,26 @@ void TriggerContacts::Report(Pair& pair, Verdict verdict) {
     } else {
         dispatcher_.EndTrigger(pair.touch);
     }
+}
+
+std::size_t TriggerContacts::NextDue(std::size_t from) const {
+    // Nearly all pairs stay, and Stays is zero: a word of zeros passes eight of them at once.
+    static_assert(static_cast<int>(Verdict::Stays) == 0);
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::size_t i = from;
+    while (i < pairs_.size()) {
+        if (i % kWord == 0 && i + kWord <= pairs_.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, &verdicts_[i], kWord);
+            if (word == 0) {
+                i += kWord;
+                continue;
+            }
+        }
+        if (verdicts_[i] != Verdict::Stays) return i;
+        ++i;
+    }
+    return pairs_.size();
 }
 
 void TriggerContacts::MarkPartners(int proxy) {

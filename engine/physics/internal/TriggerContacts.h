@@ -101,6 +101,11 @@ class TriggerContacts {
     // Reports the start or stop of touching that a Flips or Unsure verdict finds.
     void Report(Pair& pair, Verdict verdict);
 
+    // The first pair at `from` or after it whose verdict is not Stays; pairs_.size() when none
+    // is. The apply loop goes from one to the next: only a few percent of a crowd's pairs need
+    // work in a step.
+    std::size_t NextDue(std::size_t from) const;
+
     // Marks the proxy's partners for the search of its new pairs.
     void MarkPartners(int proxy);
     void Add(int a, int b);

@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerByParentMove,
                                            ParentCase{"NoBodyOnEither", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsTest, ABodysObjectHearsItsChildsTouchesAndNotTheNextTouchInTheirPlace) {
+    // Made first, the box takes the first side of its touches: the child and its body's object
+    // take the second.
+    Make("Still", {0, 0}, kStaticBox);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({5, 0});
+    parent->AddComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    parent->AddComponent<ContactLog>(&log);
+    Make("Child", {5, 0}, {Kind::Circle, true, std::nullopt}, &parent->transform());
+    GameObject* plain = Make("Plain", {-5, 0}, kKinematicTrigger);
+    Step();
+
+    parent->transform().SetPosition({0.5f, 0});
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf({"Child:enter:Still", "Parent:enter:Still", "Still:enter:Child"}));
+    log.clear();
+    parent->transform().SetPosition({5, 0});
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf({"Child:exit:Still", "Parent:exit:Still", "Still:exit:Child"}));
+
+    // The touch that ended last leaves the room the next one takes: the body's object that heard
+    // the one before must not hear it.
+    log.clear();
+    plain->transform().SetPosition({0.5f, 0});
+    Step();
+    EXPECT_EQ(Sorted(), SortedOf({"Plain:enter:Still", "Still:enter:Plain"}));
+}
+
 struct ScaleCase {
     const char* name;
     Kind kind;
