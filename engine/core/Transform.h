@@ -67,7 +67,8 @@ class Transform {
     // body and collider each step).
     const Affine2D& LocalToWorld(std::uint64_t& changeStamp) const;
     // Starts bringing in what those read of this transform itself, for a walk over thousands that
-    // knows a few turns ahead which one it reads next (the parents, shared by many, stay warm).
+    // knows a few turns ahead which one it reads next (the draw order asks for a sprite's parents
+    // this way too, a level at a time: a moving object's chain is cold by the time it is drawn).
     void Fetch() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&world_);

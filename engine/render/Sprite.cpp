@@ -108,11 +108,16 @@ int Sprite::height() const {
 }
 
 Rect Sprite::localBounds() const {
-    // Asked for every sprite drawn each frame: the image is looked up once for both sides.
-    const SDL_Surface* s = surface();
-    const float w = static_cast<float>(s ? s->w : 0) / pixelsPerUnit_;
-    const float h = static_cast<float>(s ? s->h : 0) / pixelsPerUnit_;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    // Asked for every sprite drawn each frame, and the image never changes once decoded: worked out
+    // at the first ask.
+    if (!boundsKnown_) {
+        const SDL_Surface* s = surface();
+        const float w = static_cast<float>(s ? s->w : 0) / pixelsPerUnit_;
+        const float h = static_cast<float>(s ? s->h : 0) / pixelsPerUnit_;
+        bounds_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+        boundsKnown_ = true;
+    }
+    return bounds_;
 }
 
 }  // namespace eng

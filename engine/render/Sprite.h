@@ -69,6 +69,8 @@ class Sprite {
     std::uint64_t id_;
     mutable SDL_Surface* surface_ = nullptr;
     mutable bool decoded_ = false;
+    mutable Rect bounds_;
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace eng

@@ -10,11 +10,23 @@ namespace eng {
 namespace {
 
 // Bringing the order up to date mostly waits for the transforms' memory, scattered over the heap:
-// asking for it a few entries ahead lets the waits overlap (a hole's null is harmless, a prefetch
-// never faults). Halfway there the transform has come in, and its parent, the next wait of the
-// walk to the root, is asked for too.
-constexpr std::size_t kReadAhead = 8;
-constexpr std::size_t kParentReadAhead = kReadAhead / 2;
+// asking for it some entries ahead lets the waits overlap. A sprite's world placement is worked
+// out from each transform on its way to the root, and a pooled monster's or projectile's sprite
+// sits two below the object that moves, so each entry's chain is asked for a level at a time: the
+// farther ahead the entry, the lower the level, so that the links walked to reach a level came in
+// at the steps before.
+constexpr std::size_t kFetchedLevels = 3;
+constexpr std::size_t kLevelSpacing = 4;
+
+// Asks for the transform `up` levels above the entry's own (nothing past the root).
+void FetchAncestor(const SpriteDrawOrder::Entry& entry, std::size_t up) {
+    // A hole's transform may be gone with its object: only a live entry's is read.
+    if (!entry.renderer) return;
+    const Transform* transform = entry.transform;
+    for (std::size_t level = 0; level < up && transform; ++level)
+        transform = transform->parent();
+    if (transform) transform->Fetch();
+}
 
 // Every renderer was enabled at its own step of the sequence, so no two entries tie.
 bool DrawsBefore(const SpriteDrawOrder::Entry& a, const SpriteDrawOrder::Entry& b) {
@@ -131,10 +143,10 @@ const std::vector<SpriteDrawOrder::Entry>& SpriteDrawOrder::Sorted() {
     // Up to the first entry taken out (or a hole), every entry stays where it was.
     std::size_t firstShifted = before;
     for (std::size_t i = 0; i < before; ++i) {
-        if (i + kReadAhead < before) __builtin_prefetch(entries_[i + kReadAhead].transform);
-        // A hole's transform may be gone with its object: only a live entry's is read.
-        if (i + kParentReadAhead < before && entries_[i + kParentReadAhead].renderer)
-            __builtin_prefetch(entries_[i + kParentReadAhead].transform->parent());
+        for (std::size_t up = 0; up < kFetchedLevels; ++up) {
+            const std::size_t ahead = i + (kFetchedLevels - up) * kLevelSpacing;
+            if (ahead < before) FetchAncestor(entries_[ahead], up);
+        }
         Entry& entry = entries_[i];
         if (entry.renderer) {
             // Refreshed whether sorted or not: an entry added since needs its place too.

@@ -21,22 +21,28 @@ SpriteRenderer::~SpriteRenderer() {
     SpriteDrawOrder::Instance().Remove(*this);
 }
 
-void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
-    sprite_ = std::move(sprite);
+// The draw order's copy already holds what a setter is given again (an animation sets the same
+// flip and colour at every frame it shows): only a change is handed over.
+void SpriteRenderer::SetSprite(const std::shared_ptr<Sprite>& sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = sprite;
     Restyled();
 }
 
 void SpriteRenderer::SetColor(Color color) {
+    if (color == color_) return;
     color_ = color;
     Restyled();
 }
 
 void SpriteRenderer::SetFlipX(bool flip) {
+    if (flip == flipX_) return;
     flipX_ = flip;
     Restyled();
 }
 
 void SpriteRenderer::SetFlipY(bool flip) {
+    if (flip == flipY_) return;
     flipY_ = flip;
     Restyled();
 }

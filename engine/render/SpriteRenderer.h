@@ -18,7 +18,9 @@ class SpriteRenderer : public Behaviour {
     ~SpriteRenderer() override;
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // By reference: an animation hands the same frame's sprite over and over, and one that is
+    // already shown costs no copy.
+    void SetSprite(const std::shared_ptr<Sprite>& sprite);
     Color color() const { return color_; }
     void SetColor(Color color);
     bool flipX() const { return flipX_; }

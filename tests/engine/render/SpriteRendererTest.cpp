@@ -166,7 +166,7 @@ TEST_F(SpriteRendererTest, RenderersDestroyedDeepInTheListLeaveTheRestInOrder) {
 
 // The draw order keeps its own copy of what each renderer draws: a change made between frames shows
 // on the next one, on the renderer changed only, also after the renderers moved up in the order or
-// one took the place of another that left.
+// one took the place of another that left, and when it sets back a change made while disabled.
 TEST_F(SpriteRendererTest, LookChangesBetweenFramesShow) {
     struct Seen {
         std::string sprite;
@@ -200,6 +200,17 @@ TEST_F(SpriteRendererTest, LookChangesBetweenFramesShow) {
          },
          {{"Red", white, false, false}}},
         {"sprite taken away", [](auto* a, auto*) { a->SetSprite(nullptr); }, {{"Red", white, false, false}}},
+        {"set back after a change made while disabled",
+         [&](auto* a, auto*) {
+             a->SetEnabled(false);
+             a->SetColor(dim);
+             a->SetFlipX(true);
+             a->SetEnabled(true);
+             Frame();
+             a->SetColor(white);
+             a->SetFlipX(false);
+         },
+         {{"Red", white, false, false}, {"Red", white, false, false}}},
         {"the one behind, once the one ahead left",
          [&](auto* a, auto* b) {
              a->SetEnabled(false);
