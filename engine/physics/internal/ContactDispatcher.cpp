@@ -155,9 +155,8 @@ void ContactDispatcher::Dispatch() {
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         // The touches of a step lie all over touches_, and a handler between two of them pushes
         // the next one out of the cache: it is fetched a few events ahead, and what a delivery
-        // reads through it (the colliders' lives, the objects, then their first components) as each
-        // arrives. A stale
-        // address (the handlers may grow touches_) only costs the fetch.
+        // reads through it (the colliders' lives, the objects, then their first components) as
+        // each arrives. A stale address (the handlers may grow touches_) only costs the fetch.
         if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
         if (i + kFetchLivesAhead < queue_.size()) FetchLives(touches_[queue_[i + kFetchLivesAhead].touch]);
         if (i + kFetchObjectsAhead < queue_.size())

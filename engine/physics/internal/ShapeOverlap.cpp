@@ -160,10 +160,16 @@ bool BoxesApart(const b2AABB& a, const b2AABB& b, float band) {
            a.lowerBound.y - band > b.upperBound.y || b.lowerBound.y - band > a.upperBound.y;
 }
 
+// The gaps between the boxes along x and along y; below zero where they overlap on that axis.
+b2Vec2 AxisGaps(const b2AABB& a, const b2AABB& b) {
+    return {std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x),
+            std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y)};
+}
+
 // The widest gap between the boxes along an axis: the shapes in them lie at least this far apart.
 float BoxGap(const b2AABB& a, const b2AABB& b) {
-    return std::max(std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x),
-                    std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y));
+    b2Vec2 gaps = AxisGaps(a, b);
+    return std::max(gaps.x, gaps.y);
 }
 
 // A circle's box is its centre give or take its radius, so both come back from it (to within
@@ -210,11 +216,10 @@ BoxedCore CoreOf(const b2AABB& box, BoxedShape shape) {
 // The distance between two rectangles along the axes; below zero where they overlap, by how far
 // one must go to part them (the shorter way out along an axis), as the polygon measure finds it.
 float RectangleDistance(const b2AABB& a, const b2AABB& b) {
-    float x = std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
-    float y = std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+    b2Vec2 gaps = AxisGaps(a, b);
     // Apart on both axes, a corner is nearest to a corner.
-    if (x > 0 && y > 0) return std::sqrt(x * x + y * y);
-    return std::max(x, y);
+    if (gaps.x > 0 && gaps.y > 0) return gaps.Length();
+    return std::max(gaps.x, gaps.y);
 }
 
 }  // namespace
