@@ -45,7 +45,7 @@ void LabelBatch::Add(Vec2 position, std::string text) {
         spare_.pop_back();
     }
     Chunk& chunk = *chunks_.back();
-    chunk.labels.push_back({position, std::move(text)});
+    chunk.labels.emplace_back(position, std::move(text));
     chunk.shownAt.push_back(clock_);
     ++showing_;
 }

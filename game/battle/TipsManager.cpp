@@ -35,7 +35,7 @@ void TipsManager::ShowTip(TipType tipType, eng::Vec2 pos, std::string_view args)
     Show(tipType, pos, std::string(args));
 }
 
-void TipsManager::Show(TipType tipType, eng::Vec2 pos, std::string args) {
+void TipsManager::Show(TipType tipType, eng::Vec2 pos, std::string&& args) {
     const ConfigTip* config = ConfigTipByType(tipType);
     if (!config) return;
     const Kind* kind = KindOf(*config);
