@@ -14,6 +14,30 @@ std::vector<Camera*>& EnabledCameras() {
     return list;
 }
 
+// The conversions' steps, each given what it reads of the camera and the screen, so that a
+// conversion through several of them reads those once (damage numbers ask for screen points by the
+// thousand a second, and the camera's position is a walk up its transforms).
+float AspectOf(int pixelWidth, int pixelHeight) {
+    return static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
+}
+
+Rect ViewAt(Vec3 position, float orthographicSize, int pixelWidth, int pixelHeight) {
+    const float halfH = orthographicSize;
+    const float halfW = orthographicSize * AspectOf(pixelWidth, pixelHeight);
+    return {position.x - halfW, position.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+Vec3 ViewportOf(Vec3 world, const Rect& view, float cameraZ) {
+    const float z = world.z - cameraZ;
+    if (view.width <= 0 || view.height <= 0) return {0.5f, 0.5f, z};
+    return {(world.x - view.x) / view.width, (world.y - view.y) / view.height, z};
+}
+
+Vec3 ScreenOf(Vec3 viewport, int pixelWidth, int pixelHeight) {
+    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight),
+            viewport.z};
+}
+
 }  // namespace
 
 Camera::~Camera() {
@@ -37,21 +61,16 @@ int Camera::pixelHeight() const {
 }
 
 float Camera::aspect() const {
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    return AspectOf(pixelWidth(), pixelHeight());
 }
 
 Rect Camera::ViewRect() const {
-    const Vec3 p = transform().position();
-    const float halfH = orthographicSize_;
-    const float halfW = orthographicSize_ * aspect();
-    return {p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH};
+    return ViewAt(transform().position(), orthographicSize_, pixelWidth(), pixelHeight());
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Rect view = ViewRect();
-    const float z = world.z - transform().position().z;
-    if (view.width <= 0 || view.height <= 0) return {0.5f, 0.5f, z};
-    return {(world.x - view.x) / view.width, (world.y - view.y) / view.height, z};
+    const Vec3 p = transform().position();
+    return ViewportOf(world, ViewAt(p, orthographicSize_, pixelWidth(), pixelHeight()), p.z);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
@@ -66,12 +85,13 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
-    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
-            viewport.z};
+    return ScreenOf(viewport, pixelWidth(), pixelHeight());
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    const Vec3 p = transform().position();
+    const int width = pixelWidth(), height = pixelHeight();
+    return ScreenOf(ViewportOf(world, ViewAt(p, orthographicSize_, width, height), p.z), width, height);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -20,21 +20,49 @@ void LabelBatch::CopyStyle(const Text& text, const Rect& box) {
     box_ = box;
 }
 
+const TextLabel& LabelBatch::Showing::operator[](std::size_t index) const {
+    // Every chunk but the last is full, so counted from the first chunk's start a label's place
+    // says its chunk.
+    const std::size_t place = over_ + index;
+    return chunks_[place / kChunkLabels]->labels[place % kChunkLabels];
+}
+
+std::span<const TextLabel> LabelBatch::Showing::piece(std::size_t index) const {
+    const std::span<const TextLabel> all(chunks_[index]->labels);
+    return index == 0 ? all.subspan(over_) : all;
+}
+
 void LabelBatch::Add(Vec2 position, std::string text) {
-    labels_.push_back({position, std::move(text)});
-    shownAt_.push_back(clock_);
+    if (chunks_.empty() || chunks_.back()->labels.size() == kChunkLabels) {
+        if (spare_.empty()) {
+            // Room for the whole chunk at once: its labels must never move.
+            auto chunk = std::make_unique<Chunk>();
+            chunk->labels.reserve(kChunkLabels);
+            chunk->shownAt.reserve(kChunkLabels);
+            spare_.push_back(std::move(chunk));
+        }
+        chunks_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
+    Chunk& chunk = *chunks_.back();
+    chunk.labels.emplace_back(position, std::move(text));
+    chunk.shownAt.push_back(clock_);
+    ++showing_;
 }
 
 void LabelBatch::Update(float dt) {
     clock_ += dt;
     // All last equally long, so those that are over are the oldest ones, at the front.
-    while (over_ < labels_.size() && clock_ - shownAt_[over_] > lifetime_)
-        ++over_;
-    // Taken out once they are as many as those showing, so each label is moved at most once on
-    // average however many float at once.
-    if (over_ > 0 && over_ >= labels_.size() - over_) {
-        labels_.erase(labels_.begin(), labels_.begin() + static_cast<std::ptrdiff_t>(over_));
-        shownAt_.erase(shownAt_.begin(), shownAt_.begin() + static_cast<std::ptrdiff_t>(over_));
+    while (showing_ > 0 && clock_ - chunks_.front()->shownAt[over_] > lifetime_) {
+        --showing_;
+        Chunk& front = *chunks_.front();
+        if (++over_ < front.labels.size()) continue;
+        // A chunk goes only once all of its labels are over, so the ones showing never move; a
+        // cleared chunk keeps its room, so a steady stream of labels allocates nothing.
+        front.labels.clear();
+        front.shownAt.clear();
+        spare_.push_back(std::move(chunks_.front()));
+        chunks_.erase(chunks_.begin());
         over_ = 0;
     }
 }
@@ -53,7 +81,10 @@ void LabelBatch::Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha
     style.toScreen = toScreen;
     const Rect screen{0, 0, static_cast<float>(Device::ScreenWidth()),
                       static_cast<float>(Device::ScreenHeight())};
-    list.DrawLabels(style, labels(), screen);
+    // One run per chunk: each borrows its labels where they lie, and together they draw in order.
+    const Showing showing = labels();
+    for (std::size_t i = 0; i < showing.pieceCount(); ++i)
+        list.DrawLabels(style, showing.piece(i), screen);
 }
 
 }  // namespace eng

@@ -19,10 +19,39 @@ class Text;
 // time, so labels shown before a pause still leave during it). Made for labels that come and go by
 // the thousand a second, such as damage numbers: an object per label would cost a walk of its
 // tree, its own update and a scattered draw every frame, and thousands of them no longer fit the
-// caches. The batch goes into the draw list as one command that borrows the labels, so a frame
-// costs nothing per label until it is drawn; labels whose box lies off the screen are not drawn.
+// caches. The batch goes into the draw list as one command per chunk of labels (below), each
+// borrowing its labels, so a frame costs nothing per label until it is drawn; labels whose box
+// lies off the screen are not drawn.
 class LabelBatch final : public Graphic {
+    struct Chunk;
+
   public:
+    // Labels are kept in chunks of this many, so that no label ever moves once added: a store that
+    // grew by doubling would copy tens of thousands of them in one frame.
+    static constexpr std::size_t kChunkLabels = 4096;
+
+    // The labels showing, the oldest first, as they lie in the batch's chunks. Valid until the
+    // batch next changes.
+    class Showing {
+      public:
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const TextLabel& operator[](std::size_t index) const;
+        const TextLabel& front() const { return (*this)[0]; }
+        const TextLabel& back() const { return (*this)[size_ - 1]; }
+        // The same labels chunk by chunk: pieceCount() spans, in order, none empty.
+        std::size_t pieceCount() const { return chunks_.size(); }
+        std::span<const TextLabel> piece(std::size_t index) const;
+
+      private:
+        friend class LabelBatch;
+        Showing(std::span<const std::unique_ptr<Chunk>> chunks, std::size_t over, std::size_t size)
+            : chunks_(chunks), over_(over), size_(size) {}
+        std::span<const std::unique_ptr<Chunk>> chunks_;
+        std::size_t over_;
+        std::size_t size_;
+    };
+
     LabelBatch() : Graphic(Color::White()) { SetRaycastTarget(false); }
     ~LabelBatch() override;
 
@@ -33,20 +62,26 @@ class LabelBatch final : public Graphic {
     float lifetime() const { return lifetime_; }
 
     void Add(Vec2 position, std::string text);
-    // The labels showing, the oldest first.
-    std::span<const TextLabel> labels() const { return std::span(labels_).subspan(over_); }
+    Showing labels() const { return Showing(chunks_, over_, showing_); }
 
     bool HitsLocalPoint(Vec2 /*local*/) const override { return false; }
     void Update(float dt) override;
     void Draw(DrawList& list, const Affine2D& toScreen, float groupAlpha) const override;
 
   private:
-    // In the order they came, side by side with when (on the batch's clock); the first `over_` of
-    // them are over, and wait to be taken out together so that the ones showing stay in one piece
-    // the draw list can borrow.
-    std::vector<TextLabel> labels_;
-    std::vector<double> shownAt_;
+    // Labels in the order they came, side by side with when (on the batch's clock). Only the last
+    // chunk is ever short of kChunkLabels, so a label's place in the batch says its chunk.
+    struct Chunk {
+        std::vector<TextLabel> labels;
+        std::vector<double> shownAt;
+    };
+
+    // The chunks in order, the oldest first; the first `over_` labels of the first one are over,
+    // and wait until all of that chunk's are, when it goes to `spare_` for the next labels.
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::unique_ptr<Chunk>> spare_;
     std::size_t over_ = 0;
+    std::size_t showing_ = 0;
     // The frame time the batch has lived: labels keep when they came, so a frame costs what
     // leaves, not what shows.
     double clock_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -26,16 +27,21 @@ const ConfigTip* TipsManager::ConfigTipByType(TipType tipType) {
 }
 
 void TipsManager::ShowTip(TipType tipType, eng::Vec2 pos, int number) {
-    ShowTip(tipType, pos, NumberText::Integer(number));
+    // A damage number's text is made once and moved into its label: hits come by the thousand.
+    Show(tipType, pos, NumberText::Integer(number));
 }
 
 void TipsManager::ShowTip(TipType tipType, eng::Vec2 pos, std::string_view args) {
+    Show(tipType, pos, std::string(args));
+}
+
+void TipsManager::Show(TipType tipType, eng::Vec2 pos, std::string&& args) {
     const ConfigTip* config = ConfigTipByType(tipType);
     if (!config) return;
     const Kind* kind = KindOf(*config);
     if (!kind) return;
     if (eng::LabelBatch* labels = kind->labels.Get()) {
-        labels->Add(pos, args.empty() ? kind->text : std::string(args));
+        labels->Add(pos, args.empty() ? kind->text : std::move(args));
         BaseTip::PlaySound(kind->audioType);
         return;
     }

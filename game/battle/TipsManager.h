@@ -57,6 +57,8 @@ class TipsManager : public SceneSingleton<TipsManager> {
         AudioType audioType = AudioType::None;
     };
 
+    // ShowTip with the text to show, moved into a label rather than copied.
+    void Show(TipType tipType, eng::Vec2 pos, std::string&& args);
     // Null when the row's template does not load.
     const Kind* KindOf(const ConfigTip& config);
     // The batch for a plain text tip, styled as the template's text; null for any other tip.

@@ -82,8 +82,8 @@ TEST_F(LabelBatchTest, LabelsLeaveOnceShownLongerThanTheLifetimeOldestFirst) {
     EXPECT_TRUE(batch->labels().empty());
 }
 
-// Labels that are over wait at the front of the batch until they are as many as those showing:
-// meanwhile they must neither show nor keep the newer ones from leaving in their turn.
+// Labels that are over wait at the front of their chunk until all of its labels are: meanwhile
+// they must neither show nor keep the newer ones from leaving in their turn.
 TEST_F(LabelBatchTest, LabelsComingWhileOthersLeaveShowUntilTheirOwnTimeIsOver) {
     struct Step {
         std::vector<std::string> added;  // before the step
@@ -106,6 +106,49 @@ TEST_F(LabelBatchTest, LabelsComingWhileOthersLeaveShowUntilTheirOwnTimeIsOver) 
             EXPECT_EQ(batch->labels().front().text, step.showing.front());
         }
     }
+}
+
+// Labels lie in chunks that are reused once all of their labels are over: a run of labels across
+// chunk boundaries must read, draw and leave in the order it came, also in chunks used before.
+TEST_F(LabelBatchTest, ManyChunksOfLabelsKeepTheirOrderAndLeaveOnTime) {
+    const std::size_t chunk = LabelBatch::kChunkLabels;
+    int next = 0;
+    const auto add = [&](std::size_t count) {
+        std::vector<std::string> added;
+        for (std::size_t i = 0; i < count; ++i)
+            added.push_back(std::to_string(next++));
+        for (const std::string& text : added)
+            batch->Add({0, 0}, text);
+        return added;
+    };
+    const auto showing = [&] {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < batch->labels().size(); ++i)
+            texts.push_back(batch->labels()[i].text);
+        return texts;
+    };
+    const auto joined = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+
+    const std::vector<std::string> first = add(chunk + 10);
+    ui.app.StepSeconds(0.3f);
+    const std::vector<std::string> second = add(chunk);
+    EXPECT_EQ(showing(), joined(first, second)) << "three chunks, the last two shared by both";
+    EXPECT_EQ(Drawn(), joined(first, second));
+    ui.app.StepSeconds(0.25f);
+    EXPECT_EQ(showing(), second) << "the first ones left, up to the middle of a chunk";
+    EXPECT_EQ(Drawn(), second);
+    const std::vector<std::string> third = add(chunk + 5);
+    EXPECT_EQ(showing(), joined(second, third)) << "the third ones in the chunks the first left";
+    EXPECT_EQ(batch->labels().back().text, third.back());
+    ui.app.StepSeconds(0.3f);
+    EXPECT_EQ(showing(), third);
+    EXPECT_EQ(Drawn(), third);
+    ui.app.StepSeconds(0.3f);
+    EXPECT_TRUE(batch->labels().empty());
+    EXPECT_TRUE(Drawn().empty());
 }
 
 // Upright, as on a canvas, a label's point is tested; turned, its box's corners are. Half a turn
