@@ -158,8 +158,9 @@ void ContactDispatcher::Dispatch() {
         // reads through it (the colliders' lives, the objects, then their first components) as
         // each arrives.
         if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
-        if (i + kFetchLivesAhead < queue_.size()) FetchLives(queue_[i + kFetchLivesAhead]);
-        if (i + kFetchObjectsAhead < queue_.size()) FetchObjects(queue_[i + kFetchObjectsAhead]);
+        if (i + kFetchLivesAhead < queue_.size()) FetchLives(touches_[queue_[i + kFetchLivesAhead].touch]);
+        if (i + kFetchObjectsAhead < queue_.size())
+            FetchObjects(touches_[queue_[i + kFetchObjectsAhead].touch]);
         if (i + kFetchComponentsAhead < queue_.size()) FetchComponents(queue_[i + kFetchComponentsAhead]);
         Event event = queue_[i];  // handlers may append, which moves the queue
         if (event.enter) {
@@ -172,57 +173,37 @@ void ContactDispatcher::Dispatch() {
     dispatching_ = false;
 }
 
-bool ContactDispatcher::Delivers(const Event& event) const {
-    // An exit's flags are final once it is queued: its touch has ended, so no enter sets them.
-    const Touch& touch = touches_[event.touch];
-    return event.enter ? touch.touching : touch.enteredFirst || touch.enteredSecond;
-}
-
-void ContactDispatcher::FetchLives(const Event& event) const {
-    if (!Delivers(event)) return;
+void ContactDispatcher::FetchLives(const Touch& touch) const {
     // The lives lie all over the table of every object's: each Get of a crowd's touch misses.
-    const Touch& touch = touches_[event.touch];
     touch.first.Fetch();
     touch.second.Fetch();
 }
 
-void ContactDispatcher::FetchObjects(const Event& event) const {
-    if (!Delivers(event)) return;
-    // An object is named only while its collider lives: the two go together. A solid delivery
-    // reads both colliders' bodies, heard or not.
-    const Touch& touch = touches_[event.touch];
+void ContactDispatcher::FetchObjects(const Touch& touch) const {
+    // An object is named only while its collider lives: the two go together. A handler reads the
+    // collider it is handed, for its object.
     if (Collider2D* first = touch.first.Get()) {
-        if (!touch.trigger) __builtin_prefetch(first);
+        __builtin_prefetch(first);
         touch.firstObject->FetchOverriding();
     }
     if (Collider2D* second = touch.second.Get()) {
-        if (!touch.trigger) __builtin_prefetch(second);
+        __builtin_prefetch(second);
         touch.secondObject->FetchOverriding();
     }
 }
 
 void ContactDispatcher::FetchComponents(const Event& event) const {
-    if (!Delivers(event)) return;
     const Touch& touch = touches_[event.touch];
-    Collider2D* firstCollider = touch.first.Get();
-    Collider2D* secondCollider = touch.second.Get();
-    GameObject* first = firstCollider ? touch.firstObject : nullptr;
-    GameObject* second = secondCollider ? touch.secondObject : nullptr;
-    // Where neither object hears the hook (most exits), the delivery reads neither collider nor
-    // component: fetching them would only crowd out the lines the next deliveries read. (A body's
-    // object that hears it alone finds them cold, as without the fetch.) A handler reads the
-    // collider it is handed, for its object, and the components of both objects, its own and
-    // those it looks up on the other.
+    GameObject* first = touch.first.Get() ? touch.firstObject : nullptr;
+    GameObject* second = touch.second.Get() ? touch.secondObject : nullptr;
+    // A handler reads the components of both objects, its own and those it looks up on the other.
+    // Where neither object hears the hook (most exits), the delivery reads no component: fetching
+    // them would only crowd out the lines the next deliveries read. (A body's object that hears
+    // it alone finds its components cold, as without the fetch.)
     ContactHook hook = HookFor(event.enter, touch.trigger);
     if (!(first && first->AnyOverrides(hook)) && !(second && second->AnyOverrides(hook))) return;
-    if (first) {
-        __builtin_prefetch(firstCollider);
-        first->FetchComponents();
-    }
-    if (second) {
-        __builtin_prefetch(secondCollider);
-        second->FetchComponents();
-    }
+    if (first) first->FetchComponents();
+    if (second) second->FetchComponents();
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {

@@ -93,15 +93,11 @@ class ContactDispatcher final : public b2ContactListener {
     TouchId NewTouch();
     void DeliverEnter(const Event& event);
     void DeliverExit(const Event& event);
-    // Whether delivering the event may call a handler: an enter only while the two still touch,
-    // an exit only after an enter. Asked ahead of the delivery, it errs only on an enter whose
-    // touch a handler ends in between (a fetch for nothing).
-    bool Delivers(const Event& event) const;
-    // What the delivery of an event whose turn comes soon reads, asked of the cache in steps
-    // (each finds its addresses in what the step before brought), for events that deliver; the
-    // handed colliders and the components only for an event that either object hears.
-    void FetchLives(const Event& event) const;
-    void FetchObjects(const Event& event) const;
+    // What the delivery of a touch whose turn comes soon reads, asked of the cache in steps
+    // (each finds its addresses in what the step before brought); the components only for an
+    // event that either object hears.
+    void FetchLives(const Touch& touch) const;
+    void FetchObjects(const Touch& touch) const;
     void FetchComponents(const Event& event) const;
     // Calls the components that override the hook (the rest would do nothing), of the collider's
     // object and of its body's object when that is another one, while both colliders live.
