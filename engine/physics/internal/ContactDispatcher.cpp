@@ -156,7 +156,7 @@ void ContactDispatcher::Dispatch() {
         // The touches of a step lie all over touches_, and a handler between two of them pushes
         // the next one out of the cache: it is fetched a few events ahead, and what a delivery
         // reads through it (the colliders' lives, the objects, then their first components) as
-        // each arrives. A stale address (the handlers may grow touches_) only costs the fetch.
+        // each arrives.
         if (i + kFetchAhead < queue_.size()) FetchWhole(touches_[queue_[i + kFetchAhead].touch]);
         if (i + kFetchLivesAhead < queue_.size()) FetchLives(touches_[queue_[i + kFetchLivesAhead].touch]);
         if (i + kFetchObjectsAhead < queue_.size())
@@ -207,13 +207,14 @@ void ContactDispatcher::FetchComponents(const Event& event) const {
 }
 
 void ContactDispatcher::DeliverEnter(const Event& event) {
-    // Looked at again after each side: its handlers may have ended the touch (or grown touches_).
-    if (touches_[event.touch].touching) {
-        touches_[event.touch].enteredFirst = true;
+    // Looked at again after each side: its handlers may have ended the touch.
+    Touch& touch = touches_[event.touch];
+    if (touch.touching) {
+        touch.enteredFirst = true;
         Deliver(event, true, true);
     }
-    if (touches_[event.touch].touching) {
-        touches_[event.touch].enteredSecond = true;
+    if (touch.touching) {
+        touch.enteredSecond = true;
         Deliver(event, false, true);
     }
 }
@@ -221,25 +222,27 @@ void ContactDispatcher::DeliverEnter(const Event& event) {
 void ContactDispatcher::DeliverExit(const Event& event) {
     // The touch has ended, so nothing but this event names its slot: it is freed once both
     // sides have heard (Deliver reads the colliders from it).
-    const Touch& touch = touches_[event.touch];
-    bool toFirst = touch.enteredFirst;
-    bool toSecond = touch.enteredSecond;
-    if (toFirst) Deliver(event, true, false);
-    if (toSecond) Deliver(event, false, false);
-    if (touches_[event.touch].onOtherBodyObject) bodyObjects_[event.touch] = {};
-    touches_[event.touch] = Touch{};
+    Touch& touch = touches_[event.touch];
+    if (touch.enteredFirst) Deliver(event, true, false);
+    if (touch.enteredSecond) Deliver(event, false, false);
+    if (touch.onOtherBodyObject) bodyObjects_[event.touch] = {};
+    touch = Touch{};
     freeTouches_.push_back(event.touch);
 }
 
 void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
-    // Read through the slot each time: handlers may grow touches_, which moves it.
-    auto touch = [&]() -> const Touch& { return touches_[event.touch]; };
-    auto self = [&] { return (toFirst ? touch().first : touch().second).Get(); };
-    auto other = [&] { return (toFirst ? touch().second : touch().first).Get(); };
+    // The slot stays where it is and stays this touch's until its exit has been delivered (a
+    // Dispatch called by a handler returns at once); the colliders' lives are asked again after
+    // each handler.
+    const Touch& touch = touches_[event.touch];
+    const Weak<Collider2D>& selfLife = toFirst ? touch.first : touch.second;
+    const Weak<Collider2D>& otherLife = toFirst ? touch.second : touch.first;
+    auto self = [&] { return selfLife.Get(); };
+    auto other = [&] { return otherLife.Get(); };
     Collider2D* selfCollider = self();
     Collider2D* otherCollider = other();
     if (!selfCollider || !otherCollider) return;
-    const bool trigger = touch().trigger;
+    const bool trigger = touch.trigger;
 
     Collision2D collision;
     if (!trigger) {
@@ -261,11 +264,11 @@ void ContactDispatcher::Deliver(const Event& event, bool toFirst, bool enter) {
     // The collider's own object goes with it (the world ends an object and its components at
     // once), so the collider's life stands for its object's. The body's object hears about its
     // child colliders too, as with any compound body.
-    GameObject* selfObject = toFirst ? touch().firstObject : touch().secondObject;
+    GameObject* selfObject = toFirst ? touch.firstObject : touch.secondObject;
     for (int target = 0; target < 2; ++target) {
         auto object = [&]() -> GameObject* {
             if (target == 0) return self() ? selfObject : nullptr;
-            if (!touch().onOtherBodyObject) return nullptr;
+            if (!touch.onOtherBodyObject) return nullptr;
             const BodyObjects& bodies = bodyObjects_[event.touch];
             return (toFirst ? bodies.first : bodies.second).Get();
         };

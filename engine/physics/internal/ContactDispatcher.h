@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/ChunkedArray.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/internal/PairMap.h"
@@ -102,10 +103,16 @@ class ContactDispatcher final : public b2ContactListener {
     // object and of its body's object when that is another one, while both colliders live.
     void Deliver(const Event& event, bool toFirst, bool enter);
 
-    // The touches that have begun and not yet delivered their exit, in slots that are reused.
-    std::vector<Touch> touches_;
+    // The touches that have begun and not yet delivered their exit, in slots that are reused. A
+    // crowd's touches run into megabytes: grown as a vector, the step that outgrew the block paid
+    // for copying all of them and for the new block's pages; in chunks nothing moves, so a slot's
+    // address holds from its begin to its exit, whatever begins in between.
+    // Chunks of 64 KB to 1 MB measured alike: the quarter megabyte keeps a crowd's chunk table
+    // within a few cache lines and the unused tail of the last chunk small.
+    static constexpr unsigned kTouchChunkBits = 12;
+    ChunkedArray<Touch, kTouchChunkBits> touches_;
     std::vector<TouchId> freeTouches_;
-    std::vector<BodyObjects> bodyObjects_;  // by touch, as far as the last touch that has them
+    ChunkedArray<BodyObjects> bodyObjects_;  // by touch, as far as the last touch that has them
     // The slot of each solid pair that touches now, by the two colliders' ids: what Box2D's
     // begins and ends are matched against.
     PairMap<TouchId> solidTouching_;
