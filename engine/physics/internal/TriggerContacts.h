@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ChunkedArray.h"
 #include "engine/physics/internal/WorkerPool.h"
 
 namespace eng {
@@ -132,7 +133,10 @@ class TriggerContacts {
 
     LayeredBroadPhase& broadPhase_;
     ContactDispatcher& dispatcher_;
-    std::vector<Pair> pairs_;
+    // Grown by chunks, so a crowd's growth never copies the store and touches a new block's pages in
+    // one step.
+    static constexpr unsigned kPairChunkBits = 12;
+    ChunkedArray<Pair, kPairChunkBits> pairs_;
     std::vector<Verdict> verdicts_;             // by pair, within Update
     std::vector<Partners> partners_;            // by proxy
     std::uint64_t search_ = 0;                  // counts the searches for new pairs
